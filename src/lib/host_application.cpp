@@ -1,11 +1,15 @@
 #include "host_application.h"
 
 #include "app_identity.h"
-#include "app_state.h"
+#include "data_directory.h"
 #include "fatal.h"
+#include "host.h"
 #include "interface_setup.h"
+#include "stored_set_data.h"
+#include "window_labels.h"
 #include "windows.h"
 
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -15,16 +19,9 @@ namespace qorvid::host {
 
 namespace {
 const QUrl rootPage(QStringLiteral("qrc:/Qorvid/Palette/Main.qml"));
-
-// The set-up hook, run once the palette exists. A failure aborts start-up.
-QString runSetupHook(Windows& windows)
-{
-    windows.attachFocusLossRule();
-    return {};
-}
 } // namespace
 
-int runHost(int argc, char** argv)
+int runHost(int argc, char** argv, const StartedHook& onStarted)
 {
     QGuiApplication::setApplicationName(QString::fromUtf8(productName));
     QGuiApplication::setApplicationVersion(QString::fromUtf8(productVersion));
@@ -37,10 +34,10 @@ int runHost(int argc, char** argv)
     app.setFont(QFont(QStringLiteral("Inter")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    AppState appState;
     QQmlEngine engine;
-    palette::installInterface(engine);
-    Windows windows(engine, rootPage);
+    Host host(engine, rootPage, QDir(services::perUserDataDirectory()).filePath(QString::fromUtf8(setDataStoreFile)));
+    palette::installInterface(engine, host.bridge(mainWindowLabel));
+    Windows& windows = host.windows();
     QObject::connect(&windows, &Windows::lastWindowClosed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
 
@@ -48,10 +45,11 @@ int runHost(int argc, char** argv)
         reportFatal(QStringLiteral("Failed to start Qorvid: ") + errors);
         return startFailureExitCode;
     }
-    if (const QString failure = runSetupHook(windows); !failure.isEmpty()) {
-        reportFatal(setupFailureLine(failure));
+    if (const auto failure = host.runSetupHook()) {
+        reportFatal(setupFailureLine(QString::fromStdString(*failure)));
         return setupFailureExitCode;
     }
+    if (onStarted) onStarted(host);
     return app.exec();
 }
 

@@ -26,7 +26,8 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 void hideFromTaskbar(QWindow& window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return; // another platform (offscreen in tests): nothing to hint
+    // Another platform, or offscreen in tests (which answers to the X11 interface without a connection).
+    if (!x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
     const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};

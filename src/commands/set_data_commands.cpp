@@ -1,0 +1,50 @@
+#include "set_data_commands.h"
+
+#include "command_errors.h"
+#include "host_log.h"
+#include "json_store.h"
+#include "stored_set_data.h"
+
+namespace qorvid::host {
+
+CommandReply saveData(JsonStore& store, const data::Json& arguments)
+{
+    if (!arguments.is_object() || !arguments.contains("data"))
+        return rejected(errors::invalidArguments, "save_data needs \"data\"");
+    auto opened = store.open();
+    if (!opened.ok()) return rejected(errors::accessStore, opened.error());
+    JsonStore::Session session = std::move(opened).value();
+
+    session.set(setDataMember, arguments.at("data"));
+    const auto timestamp = millisecondsSinceEpoch(std::chrono::system_clock::now());
+    if (!timestamp.ok()) return rejected(errors::getTimestamp, timestamp.error());
+    session.set(lastUpdateMember, timestamp.value());
+    if (const auto failure = session.save()) return rejected(errors::saveStore, *failure);
+
+    logLine("✓ Saved data to disk (timestamp: " + std::to_string(timestamp.value()) + ")");
+    return resolved();
+}
+
+CommandReply loadData(JsonStore& store)
+{
+    auto opened = store.open();
+    if (!opened.ok()) return rejected(errors::accessStore, opened.error());
+    const JsonStore::Session session = std::move(opened).value();
+    return resolved(storedSetData(session.value(setDataMember), session.value(lastUpdateMember)));
+}
+
+CommandReply clearData(JsonStore& store)
+{
+    auto opened = store.open();
+    if (!opened.ok()) return rejected(errors::accessStore, opened.error());
+    JsonStore::Session session = std::move(opened).value();
+
+    session.remove(setDataMember);
+    session.remove(lastUpdateMember);
+    if (const auto failure = session.save()) return rejected(errors::saveStore, *failure);
+
+    logLine("✓ Cleared stored data");
+    return resolved();
+}
+
+} // namespace qorvid::host

@@ -1,0 +1,23 @@
+#include "window_commands.h"
+
+#include "command_errors.h"
+#include "main_thread.h"
+#include "windows.h"
+
+namespace qorvid::host {
+
+CommandReply hideWindow(Windows& windows, const std::string& callerWindow)
+{
+    windows.hide(QString::fromStdString(callerWindow));
+    return resolved();
+}
+
+CommandReply openSettings(MainThread& mainThread, Windows& windows)
+{
+    const auto error = mainThread.await([&windows] { return windows.openSettings(); });
+    if (!error) return CommandReply::failure(errors::shuttingDown);
+    if (!error->isEmpty()) return CommandReply::failure(error->toStdString());
+    return resolved();
+}
+
+} // namespace qorvid::host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host_bridge.h"
+#include "json.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qorvid::host {
+
+// Told to the pages when the hotkey has shown the palette; its payload is null.
+inline constexpr char windowToggledEvent[] = "window-toggled";
+
+// The host's events, delivered to every listener of their name. Main thread only.
+class EventHub {
+public:
+    using Handler = state::HostBridge::EventHandler;
+
+    EventHub();
+    ~EventHub();
+
+    // Listens until the subscription is destroyed; a subscription may outlive the hub.
+    std::unique_ptr<state::HostBridge::Subscription> listen(std::string event, Handler handler);
+
+    // Calls the listeners of `event` subscribed now, in the order they subscribed. A listener that
+    // unsubscribes another during the call stops that one from being called.
+    void publish(const std::string& event, const data::Json& payload);
+
+private:
+    struct Listeners;
+    std::shared_ptr<Listeners> listeners_;
+};
+
+} // namespace qorvid::host

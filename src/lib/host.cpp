@@ -1,0 +1,40 @@
+#include "host.h"
+
+#include "accelerator.h"
+#include "toggle_handler.h"
+#include "window_labels.h"
+
+namespace qorvid::host {
+
+Host::Host(QQmlEngine& engine, QUrl rootPage, QString setDataStorePath)
+    : windows_(engine, std::move(rootPage)),
+      hotkey_(createHotkeyBackend([this](const Accelerator&, KeyState state) { onHotkeyEvent(state, windows_, events_); })),
+      setDataStore_(std::move(setDataStorePath)),
+      commands_(CommandServices{appState_, setDataStore_, windows_, *hotkey_, mainThread_, workers_}),
+      mainBridge_(commands_, events_, mainThread_, mainWindowLabel),
+      settingsBridge_(commands_, events_, mainThread_, settingsWindowLabel)
+{
+}
+
+Host::~Host()
+{
+    // Workers waiting on the main thread are let go before the pool is waited for.
+    mainThread_.close();
+    workers_.waitForDone();
+}
+
+std::optional<std::string> Host::runSetupHook()
+{
+    const auto accelerator = parseAccelerator(defaultShortcut);
+    if (!accelerator.ok()) return accelerator.error();
+    if (auto refusal = hotkey_->registerHotkey(accelerator.value())) return refusal;
+    windows_.attachFocusLossRule();
+    return std::nullopt;
+}
+
+state::HostBridge& Host::bridge(const std::string& windowLabel)
+{
+    return windowLabel == settingsWindowLabel ? settingsBridge_ : mainBridge_;
+}
+
+} // namespace qorvid::host

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app_state.h"
+#include "event_hub.h"
+#include "host_commands.h"
+#include "hotkey_backend.h"
+#include "json_store.h"
+#include "main_thread.h"
+#include "window_bridge.h"
+#include "windows.h"
+
+#include <QThreadPool>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QQmlEngine;
+
+namespace qorvid::host {
+
+// The host's parts, wired together: AppState, the windows, the global hotkey, the set data store, the
+// command boundary and the event hub, and the bridges the interface layer reaches them through.
+// Lives on the main thread.
+class Host {
+public:
+    // `setDataStorePath` is the file of the stored set data ("tft-data.json" in the per-user data
+    // directory in the program).
+    Host(QQmlEngine& engine, QUrl rootPage, QString setDataStorePath);
+    ~Host();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The set-up hook, once the palette exists: registers the default hotkey and attaches the
+    // focus-loss rule. Returns the reason start-up must be aborted.
+    std::optional<std::string> runSetupHook();
+
+    Windows& windows() { return windows_; }
+
+    // The host as the pages of the window labelled `windowLabel` ("main" or "settings") see it.
+    state::HostBridge& bridge(const std::string& windowLabel);
+
+private:
+    AppState appState_;
+    MainThread mainThread_;
+    EventHub events_;
+    Windows windows_;
+    std::unique_ptr<HotkeyBackend> hotkey_;
+    JsonStore setDataStore_;
+    QThreadPool workers_;
+    HostCommands commands_;
+    WindowBridge mainBridge_;
+    WindowBridge settingsBridge_;
+};
+
+} // namespace qorvid::host

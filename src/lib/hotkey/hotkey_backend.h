@@ -1,0 +1,35 @@
+#pragma once
+
+#include "accelerator.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qorvid::host {
+
+enum class KeyState { Pressed, Released };
+
+// The operating system's side of the global hotkey facility: registers system-wide key combinations
+// and reports their key events. Holding a combination down reports one press (key repeat is filtered
+// out). Every call, and every report, happens on the main thread.
+class HotkeyBackend {
+public:
+    using KeyHandler = std::function<void(const Accelerator&, KeyState)>;
+
+    virtual ~HotkeyBackend() = default;
+
+    // Returns the reason the system refused the combination (for example another program holds it),
+    // or nothing once it is registered.
+    [[nodiscard]] virtual std::optional<std::string> registerHotkey(const Accelerator& accelerator) = 0;
+
+    // Returns the reason of a failure, or nothing once the combination is released.
+    virtual std::optional<std::string> unregisterHotkey(const Accelerator& accelerator) = 0;
+};
+
+// The backend of the platform the program runs on; key events of registered combinations go to `onKey`.
+// Needs a QGuiApplication.
+std::unique_ptr<HotkeyBackend> createHotkeyBackend(HotkeyBackend::KeyHandler onKey);
+
+} // namespace qorvid::host

@@ -1,0 +1,24 @@
+#include "toggle_handler.h"
+
+#include "event_hub.h"
+#include "window_labels.h"
+#include "windows.h"
+
+#include <QWindow>
+
+namespace qorvid::host {
+
+void onHotkeyEvent(KeyState state, Windows& windows, EventHub& events)
+{
+    if (state == KeyState::Released) return;
+    const QString palette = QString::fromUtf8(mainWindowLabel);
+    if (!windows.window(palette)) return;
+    if (windows.isVisible(palette)) {
+        windows.hide(palette);
+        return;
+    }
+    windows.showMainWithFocus();
+    events.publish(windowToggledEvent, nullptr);
+}
+
+} // namespace qorvid::host

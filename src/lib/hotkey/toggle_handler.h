@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hotkey_backend.h"
+
+namespace qorvid::host {
+
+class EventHub;
+class Windows;
+
+// The one handler of whichever hotkey is registered. A press hides the palette when it is shown, and
+// otherwise shows it, focuses it and tells every listener ("window-toggled"). A release does nothing.
+// Main thread; never takes the AppState lock.
+void onHotkeyEvent(KeyState state, Windows& windows, EventHub& events);
+
+} // namespace qorvid::host
