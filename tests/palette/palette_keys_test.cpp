@@ -138,6 +138,14 @@ const std::vector<KeyCase> cases{
     {"then sets scope all", context("champions"), press(Key::Backspace), handled({{E::SetScopeAll, {}}})},
     {"then does nothing, still consumed", context("all"), press(Key::Backspace), handled({})},
     {"Backspace with a query edits the field", context("champions", "ahr"), press(Key::Backspace), {}},
+    // Deleting a saved comp
+    {"Ctrl+Backspace on a saved comp asks to delete it", highlighting(true, true), press(Key::Backspace, "c"),
+     handled({{E::ConfirmDeleteComp, {}}})},
+    {"Cmd+Backspace with the menu open too", withMenu(highlighting(true, true)), press(Key::Backspace, "m"),
+     handled({{E::ConfirmDeleteComp, {}}})},
+    {"Ctrl+Backspace on another record deletes a word of the query", highlighting(false, true),
+     press(Key::Backspace, "c"), {}},
+    {"Ctrl+Shift+Backspace is not delete", highlighting(true, true), press(Key::Backspace, "cs"), {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteKeys, testing::ValuesIn(cases));
@@ -158,5 +166,34 @@ TEST(PaletteKeysEscape, WalksBackOneStepAtATime)
         }
     }
 }
+
+struct FilterFieldCase {
+    const char* what;
+    p::KeyPress press;
+    p::KeyOutcome expected;
+};
+
+void PrintTo(const FilterFieldCase& c, std::ostream* out) { *out << c.what; }
+
+class ActionsFilterKeys : public testing::TestWithParam<FilterFieldCase> {};
+
+TEST_P(ActionsFilterKeys, LeaveEditingToTheFieldAndTheRestToTheMap)
+{
+    const p::PaletteKeyContext c = withMenu(highlighting(true, true));
+    EXPECT_EQ(p::handleActionsFilterKey(c, GetParam().press), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActionsFilterKeys, testing::Values(
+    FilterFieldCase{"Backspace deletes a filter character", press(Key::Backspace), {}},
+    FilterFieldCase{"Left moves the caret", press(Key::Left), {}},
+    FilterFieldCase{"Home moves the caret", press(Key::Home), {}},
+    FilterFieldCase{"End moves the caret", press(Key::End), {}},
+    FilterFieldCase{"a letter is typed", press(Key::F), {}},
+    FilterFieldCase{"Down moves the action highlight", press(Key::Down),
+                    handled({{E::SuppressPointer, {}}, {E::ActionHighlightNext, {}}})},
+    FilterFieldCase{"Enter runs the action", press(Key::Enter), handled({{E::RunHighlightedAction, {}}})},
+    FilterFieldCase{"Escape closes the menu", press(Key::Escape), handled({{E::CloseActionsMenu, {}}})},
+    FilterFieldCase{"Ctrl+K closes the menu", press(Key::K, "c"), handled({{E::CloseActionsMenu, {}}})},
+    FilterFieldCase{"Ctrl+Backspace asks to delete", press(Key::Backspace, "c"), handled({{E::ConfirmDeleteComp, {}}})}));
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "palette_keys.h"
 
+#include "tabs.h"
+
 namespace qorvid::palette {
 
 namespace {
@@ -66,14 +68,14 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
 
     if (key == Key::Tab && !press.ctrlOrCmd() && !press.alt && !menu) {
         if (c.scope == "all")
-            add(E::SetActiveTab, tabIds().front());
+            add(E::SetActiveTab, std::string(state::tabs.front().id));
         else
             add(press.shift ? E::CycleTabBackward : E::CycleTabForward);
         add(E::CompleteTask, useTabsTask);
         return out;
     }
     if (const int n = digitIndex(key); n >= 0 && press.ctrlOrCmd() && !press.alt) {
-        add(E::SetActiveTab, tabIds()[static_cast<std::size_t>(n)]);
+        add(E::SetActiveTab, std::string(state::tabs[static_cast<std::size_t>(n)].id));
         add(E::CompleteTask, useTabsTask);
         return out;
     }
@@ -132,6 +134,10 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
         add(E::ApplyBestSuggestion);
         return out;
     }
+    if (key == Key::Backspace && press.ctrlOrCmd() && !press.alt && !press.shift && c.highlightedIsCustomComp) {
+        add(E::ConfirmDeleteComp);
+        return out;
+    }
     if (key == Key::Backspace && !press.ctrlOrCmd() && !press.alt && queryIsEmpty(c.query)) {
         if (c.subfilterActive)
             add(E::ClearSubfilter);
@@ -161,12 +167,6 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
 
 } // namespace
 
-const std::vector<std::string>& tabIds()
-{
-    static const std::vector<std::string> ids{"comps", "champions", "items", "augments", "traits", "resources", "gameinfo"};
-    return ids;
-}
-
 KeyOutcome handlePaletteKey(const PaletteKeyContext& context, const KeyPress& press)
 {
     const bool suppresses = isArrow(press.key) || vimArrow(press) != Key::Other;
@@ -174,6 +174,16 @@ KeyOutcome handlePaletteKey(const PaletteKeyContext& context, const KeyPress& pr
     if (outcome.effects.empty() && !outcome.consumed) outcome = listKey(press);
     if (suppresses) outcome.effects.insert(outcome.effects.begin(), {PaletteEffect::SuppressPointer, {}});
     return outcome;
+}
+
+KeyOutcome handleActionsFilterKey(const PaletteKeyContext& context, const KeyPress& press)
+{
+    const bool plain = !press.ctrlOrCmd() && !press.alt;
+    const bool editing = plain
+        && (press.key == Key::Backspace || press.key == Key::Left || press.key == Key::Right || press.key == Key::Home
+            || press.key == Key::End);
+    if (editing) return {};
+    return handlePaletteKey(context, press);
 }
 
 } // namespace qorvid::palette

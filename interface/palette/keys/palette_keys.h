@@ -54,6 +54,7 @@ enum class PaletteEffect {
     OpenActionsMenu,
     CloseActionsMenu,
     OpenRenameDialog,
+    ConfirmDeleteComp,     // asks whether to delete the highlighted saved comp
     CopyTeamCode,
     SaveTeamCodeAsComp,
     OpenOnWeb,
@@ -78,9 +79,10 @@ struct KeyOutcome {
     bool operator==(const KeyOutcome&) const = default;
 };
 
-// The tab ids in tab order, also the targets of Ctrl/Cmd+1 to Ctrl/Cmd+7.
-const std::vector<std::string>& tabIds();
-
 KeyOutcome handlePaletteKey(const PaletteKeyContext& context, const KeyPress& press);
+
+// A key typed in the actions menu's filter field: the field keeps its own editing keys (characters,
+// Backspace, Left, Right, Home, End); every other key goes through the keyboard map.
+KeyOutcome handleActionsFilterKey(const PaletteKeyContext& context, const KeyPress& press);
 
 } // namespace qorvid::palette

@@ -3,6 +3,7 @@
 #include "blank.h"
 #include "build_settings.h"
 #include "record.h"
+#include "record_members.h"
 #include "text_case.h"
 
 namespace qorvid::palette::links {
@@ -74,9 +75,8 @@ std::string compPage(const Json& comp) { return compSite("/team-comps/") + lower
 // The record's own stats-site address, `urls.metatft`, when it has a non-empty one.
 std::string_view ownStatsLink(const Json& record)
 {
-    const auto urls = record.is_object() ? record.find("urls") : record.end();
-    if (!record.is_object() || urls == record.end()) return {};
-    return stringField(*urls, "metatft");
+    const Json* urls = memberOf(record, "urls");
+    return urls ? stringField(*urls, "metatft") : std::string_view();
 }
 
 std::optional<std::string> nonEmpty(std::string_view text)
@@ -161,9 +161,8 @@ std::optional<std::string> webAddressOf(const Json& record)
         return compPage(record);
     case RowKind::GameInfo: {
         if (const std::string_view url = stringField(record, "url"); !url.empty()) return std::string(url);
-        const auto dataMember = record.find("data");
-        if (dataMember == record.end()) return std::nullopt;
-        return nonEmpty(stringField(*dataMember, "url"));
+        const Json* dataMember = memberOf(record, "data");
+        return dataMember ? nonEmpty(stringField(*dataMember, "url")) : std::nullopt;
     }
     }
     return std::nullopt;

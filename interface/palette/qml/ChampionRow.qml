@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvid.Palette
 
 // A champion: its picture in its cost colour, its name over its traits, and the unlock conditions as a
 // tooltip when it must be unlocked.
@@ -28,7 +27,7 @@ RowContent {
             Text {
                 required property string modelData
                 text: modelData
-                color: RowStyles.secondaryText
+                color: Theme.textMuted
                 font.pixelSize: Theme.textSmall
             }
         }
@@ -40,6 +39,7 @@ RowContent {
     }
 
     HoverCard {
+        id: unlockCard
         objectName: "unlockCard"
         shown: view.hovered && view.row.unlockConditions.length > 0
 
@@ -52,13 +52,20 @@ RowContent {
         Repeater {
             model: view.row.unlockConditions
             Text {
+                id: condition
                 required property string modelData
-                width: parent.width
+                width: Math.min(Math.ceil(conditionWidth.advanceWidth), unlockCard.maxContentWidth)
                 text: "• " + modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: Theme.textSmall
+
+                TextMetrics {
+                    id: conditionWidth
+                    font: condition.font
+                    text: condition.text
+                }
             }
         }
     }

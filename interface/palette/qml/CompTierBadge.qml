@@ -21,7 +21,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: badge.tier
-        color: "#000000"
+        color: RowStyles.compTierText
         font.pixelSize: 14
         font.weight: Font.Bold
     }

@@ -22,7 +22,7 @@ RowContent {
     secondLine: RowSecondLine {
         objectName: "rowSubtitle"
         text: view.row.subtitle
-        color: view.highlighted ? RowStyles.gameInfoDescriptionHighlighted : RowStyles.secondaryText
+        color: view.highlighted ? RowStyles.gameInfoDescriptionHighlighted : Theme.textMuted
     }
     trailing: Pill {
         objectName: "kindPill"

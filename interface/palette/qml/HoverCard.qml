@@ -12,14 +12,15 @@ ToolTip {
     // Cards of running text take the whole width; short ones shrink to their content.
     property bool fullWidth: false
     default property alias content: column.data
+    // The widest a line of the card may be; wrapping lines take at most this.
+    readonly property real maxContentWidth: maxWidth - leftPadding - rightPadding
 
     visible: shown || cardHover.hovered
     delay: 200
     padding: 10
     topPadding: 8
     bottomPadding: 8
-    contentWidth: fullWidth ? maxWidth - leftPadding - rightPadding
-                            : Math.min(maxWidth - leftPadding - rightPadding, column.implicitWidth)
+    contentWidth: fullWidth ? maxContentWidth : Math.min(maxContentWidth, column.implicitWidth)
 
     contentItem: Column {
         id: column

@@ -1,12 +1,64 @@
 import QtQuick
+import Qorvid.Interface
 
-// The interface's root page: fills its window on a transparent background; only what it paints shows.
+// The interface's root page: the palette's panel on a transparent page, showing the palette or, while a
+// record is selected, its detail view; the notifications over both.
 Item {
     id: page
     width: 820
     height: 600
 
-    LoadingCard {
+    Rectangle {
+        id: panel
         anchors.fill: parent
+        radius: Theme.panelRadius
+        color: Theme.panelFill
+        border.width: 1
+        border.color: Theme.panelBorder
+        opacity: 0
+        scale: 0.95
+        Component.onCompleted: {
+            opacity = 1
+            scale = 1
+        }
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+        FocusScope {
+            id: content
+            anchors.fill: parent
+            anchors.margins: 1
+            focus: true
+
+            // A character typed while the focus is in no text field goes to the search field.
+            Keys.onPressed: (event) => {
+                if (PaletteModel.typesCharacter(event.modifiers, event.text)) {
+                    palette.typeCharacter(event.text)
+                    event.accepted = true
+                }
+            }
+
+            PaletteView {
+                id: palette
+                anchors.fill: parent
+                visible: !Detail.open
+                focus: !Detail.open
+            }
+            Loader {
+                anchors.fill: parent
+                active: Detail.open
+                focus: Detail.open
+                sourceComponent: DetailFrame { focus: true }
+            }
+        }
     }
+
+    NotificationHost {
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 10
+    }
+
+    Component.onCompleted: palette.focusSearch()
 }

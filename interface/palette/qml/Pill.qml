@@ -1,8 +1,7 @@
 import QtQuick
-import Qorvid.Palette
 
 // A small label on a tinted background: the kind pill of a row, an augment's tier, a resource's
-// category. `pillStyle` is a map {label, fill, text, border} from C++ (the row's map, RowStyles).
+// category. `pillStyle` is a map {label, fill, text, border} from C++ (the row's map, or RowStyles).
 Rectangle {
     id: root
     property var pillStyle: ({})

@@ -32,7 +32,7 @@ RowContent {
     secondLine: RowSecondLine {
         objectName: "rowSubtitle"
         text: view.row.subtitle
-        color: view.highlighted ? RowStyles.resourceDescriptionHighlighted : RowStyles.secondaryText
+        color: view.highlighted ? RowStyles.resourceDescriptionHighlighted : Theme.textMuted
     }
     trailing: Pill {
         objectName: "kindPill"

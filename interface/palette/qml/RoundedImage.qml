@@ -11,7 +11,7 @@ Canvas {
     visible: loaded
     renderTarget: Canvas.Image
     antialiasing: true
-    Accessible.role: Accessible.Graphic
+    Accessible.ignored: true
 
     function load() {
         loaded = false

@@ -55,7 +55,7 @@ Row {
         Icon {
             anchors.centerIn: parent
             name: "ExternalLink"
-            color: parent.hovered ? RowStyles.activeText : RowStyles.secondaryText
+            color: parent.hovered ? Theme.textWhite : Theme.textMuted
         }
     }
 }

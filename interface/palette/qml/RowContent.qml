@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvid.Palette
 import QtQuick.Layouts
 
 // The layout every result row shares, left to right: the leading visual, the title line over the second
@@ -14,7 +13,7 @@ Item {
     property alias titleLine: titleBox.data
     property alias secondLine: secondBox.data
     property alias trailing: trailingBox.data
-    readonly property color titleColor: highlighted || hovered ? RowStyles.activeText : Theme.text
+    readonly property color titleColor: highlighted || hovered ? Theme.textWhite : Theme.text
     readonly property real textWidth: textColumn.width
 
     implicitHeight: Math.max(52, layout.implicitHeight + 16)

@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvid.Palette
 
 // A row's second line: 12 px secondary text on one line, cut with an ellipsis.
 Text {
@@ -8,6 +7,6 @@ Text {
     maximumLineCount: 1
     wrapMode: Text.NoWrap
     textFormat: Text.PlainText
-    color: RowStyles.secondaryText
+    color: Theme.textMuted
     font.pixelSize: Theme.textSmall
 }

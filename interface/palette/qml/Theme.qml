@@ -3,12 +3,105 @@ import QtQuick
 
 // The palette's colours and shared sizes: one place for each.
 QtObject {
+    function alpha(colour, opacity) {
+        const c = Qt.color(colour)
+        return Qt.rgba(c.r, c.g, c.b, opacity)
+    }
+
+    // The panel
     readonly property color panelFill: "#0f172b"
-    readonly property color panelBorder: Qt.rgba(0x31 / 255, 0x41 / 255, 0x58 / 255, 0.5)
+    readonly property color panelBorder: alpha("#314158", 0.5)
+    readonly property real panelRadius: 16
     readonly property color text: "#e2e8f0"
     readonly property color textBright: "#f1f5f9"
-    readonly property real panelRadius: 16
+    readonly property color textWhite: "#ffffff"
+    readonly property color textMuted: "#90a1b9"
+    readonly property color textFaint: "#62748e"
+    readonly property color placeholder: "#62748e"
+    readonly property color divider: alpha("#314158", 0.5)
+    readonly property color footerBand: "#0b1222"
 
+    // List entries
+    readonly property real entryRadius: 8
+    readonly property color entryHighlightFill: alpha("#314158", 0.8)
+    readonly property color entryHighlightRing: "#45556c"
+    readonly property color entryHoverFill: "#1d293d"
+    readonly property color heading: "#cad5e2"
+    readonly property color pillFill: "#1d293d"
+
+    // Tabs
+    readonly property color tabText: "#90a1b9"
+    readonly property color tabHoverText: "#e2e8f0"
+    readonly property color tabHoverBorder: alpha("#45556c", 0.6)
+
+    // Key caps and buttons
+    readonly property color keyCapFill: "#1d293d"
+    readonly property color keyCapBorder: "#314158"
+    readonly property color keyCapText: "#90a1b9"
+    readonly property color buttonHoverFill: "#1d293d"
+
+    // Scroll bars
+    readonly property color scrollThumb: alpha("#ffffff", 0.3)
+    readonly property color scrollThumbHover: alpha("#ffffff", 0.5)
+
+    // Glyph tones of the actions menu
+    function tone(name) {
+        switch (name) {
+        case "favorite": return "#fdc700"
+        case "blue": return "#51a2ff"
+        case "purple": return "#c27aff"
+        case "red": return "#ff6467"
+        default: return "#90a1b9"
+        }
+    }
+
+    // Floating panels (actions menu, dialogs, tooltips)
+    readonly property color floatingFill: alpha("#0f172b", 0.92)
+    readonly property color floatingBorder: "#314158"
+    readonly property color menuHighlightFill: alpha("#2b7fff", 0.15)
+    readonly property color menuHighlightBar: "#2b7fff"
+    readonly property color backdrop: alpha("#000000", 0.5)
+    readonly property color shadow: alpha("#000000", 0.5)
+    readonly property color fieldFill: "#1d293d"
+    readonly property color fieldBorder: "#314158"
+    readonly property color fieldFocusBorder: "#2b7fff"
+    readonly property color primaryFill: "#2b7fff"
+    readonly property color primaryText: "#ffffff"
+
+    // Notifications, in the rich-colour style
+    function toastFill(kind) {
+        switch (kind) {
+        case "success": return "#001f0f"
+        case "error": return "#2d0607"
+        default: return "#111b2e"
+        }
+    }
+    function toastBorder(kind) {
+        switch (kind) {
+        case "success": return "#003d1c"
+        case "error": return "#4d0408"
+        default: return "#314158"
+        }
+    }
+    function toastText(kind) {
+        switch (kind) {
+        case "success": return "#59f3a6"
+        case "error": return "#ff9ea1"
+        default: return "#e2e8f0"
+        }
+    }
+
+    // Tooltips
+    readonly property int tooltipDelay: 300
+    readonly property color tooltipFill: "#1d293d"
+    readonly property color tooltipBorder: "#314158"
+
+    // Type
+    readonly property int textSmall: 12
+    readonly property int textBody: 14
+    readonly property int textSearch: 18
+
+    // The loading card
     readonly property color frostedFill: "#cc0f172a"
     readonly property color frostedBorder: "#80334155"
     readonly property color spinnerTrack: "#334155"

@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvid.Palette
 
 // A trait: its icon, its name and type, and its breakpoints.
 RowContent {
@@ -20,7 +19,7 @@ RowContent {
             objectName: "traitType"
             visible: text.length > 0
             text: view.row.typeLabel
-            color: RowStyles.secondaryText
+            color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }
     ]

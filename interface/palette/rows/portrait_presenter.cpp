@@ -3,6 +3,7 @@
 #include "asset_paths.h"
 #include "description_text.h"
 #include "record.h"
+#include "record_members.h"
 
 namespace qorvid::palette {
 
@@ -12,18 +13,7 @@ namespace {
 
 constexpr std::size_t maxItemStrips = 3;
 
-const Json* memberOf(const Json& record, std::string_view key)
-{
-    if (!record.is_object()) return nullptr;
-    const auto it = record.find(key);
-    return it == record.end() ? nullptr : &*it;
-}
-
-bool isUnlockable(const Json& champion)
-{
-    const Json* value = memberOf(champion, "unlockable");
-    return value && value->is_boolean() && value->get<bool>();
-}
+bool isUnlockable(const Json& champion) { return isTrue(champion, "unlockable"); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "description_text.h"
 #include "number_format.h"
 #include "prettify_name.h"
+#include "record_members.h"
 #include "record.h"
 #include "stat_presentation.h"
 #include "team_code.h"
@@ -71,23 +72,10 @@ std::string breakpointsLine(const Json& trait)
     return line.empty() ? line : line + " breakpoints";
 }
 
-const Json* memberOf(const Json& record, std::string_view key)
-{
-    if (!record.is_object()) return nullptr;
-    const auto it = record.find(key);
-    return it == record.end() ? nullptr : &*it;
-}
-
-bool boolField(const Json& record, std::string_view key)
-{
-    const Json* value = memberOf(record, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
-
 void presentChampion(RowPresentation& row, const Json& champion, const data::SetData* data)
 {
     row.imagePath = std::string(stringField(champion, "imageUrl"));
-    row.unlockable = boolField(champion, "unlockable");
+    row.unlockable = isTrue(champion, "unlockable");
     row.costColor = hexColor(data::costRgb(data::numberField(champion, "cost").value_or(0)));
     for (const std::string& key : stringsOf(data::listField(champion, "traits")))
         row.traitNames.push_back(data ? data->traitDisplayName(key) : data::capitalized(key));
@@ -211,7 +199,7 @@ RowPresentation presentRow(RowKind kind, const Json& record, const data::SetData
     case RowKind::Item:
         if (row.title.empty()) row.title = data::prettifyName(row.id);
         row.imagePath = std::string(stringField(record, "imageUrl"));
-        row.isRadiant = boolField(record, "isRadiant");
+        row.isRadiant = isTrue(record, "isRadiant");
         row.slidesOnHover = true;
         break;
     case RowKind::Augment:

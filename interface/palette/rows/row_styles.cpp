@@ -2,6 +2,7 @@
 
 #include "asset_paths.h"
 #include "record.h"
+#include "record_members.h"
 #include "text_case.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ std::optional<Gradient> compTierGradient(std::string_view tier)
 CategoryStyle resourceCategoryStyle(std::string_view category)
 {
     const CategoryStyle* style = find(categories, category);
-    return style ? *style : CategoryStyle{secondaryText, kindPill()};
+    return style ? *style : CategoryStyle{unknownCategoryIcon, kindPill()};
 }
 
 Colour portraitCostColor(double cost)
@@ -147,9 +148,7 @@ std::string_view itemBorderTreatment(std::string_view itemId, bool isRadiant)
 
 std::string_view itemBorderTreatment(const data::Json& item)
 {
-    const auto radiant = item.is_object() ? item.find("isRadiant") : item.end();
-    const bool isRadiant = item.is_object() && radiant != item.end() && radiant->is_boolean() && radiant->get<bool>();
-    return itemBorderTreatment(data::recordId(item), isRadiant);
+    return itemBorderTreatment(data::recordId(item), isTrue(item, "isRadiant"));
 }
 
 } // namespace qorvid::palette::styles

@@ -41,23 +41,23 @@ struct Gradient {
     Colour top;
 };
 std::optional<Gradient> compTierGradient(std::string_view tier);
+inline constexpr Colour compTierText{"#000000"};
 
 // A resource category's icon colour and pill; a category outside the catalogue's six gets the kind pill
-// and the secondary text colour.
+// and a grey icon.
 struct CategoryStyle {
     Colour icon;
     PillStyle pill;
 };
 CategoryStyle resourceCategoryStyle(std::string_view category);
+inline constexpr Colour unknownCategoryIcon{"#90a1b9"};
 
 // Row colours the rows draw themselves.
 inline constexpr Colour favoriteStar{"#fdc700"};
 inline constexpr Colour plainStar{"#90a1b9"};
-inline constexpr Colour secondaryText{"#90a1b9"};
 inline constexpr Colour gameInfoIcon{"#51a2ff"};
 inline constexpr Colour gameInfoDescriptionHighlighted{"#f1f5f9"};
 inline constexpr Colour resourceDescriptionHighlighted{"#cad5e2"};
-inline constexpr Colour activeRowText{"#ffffff"};
 inline constexpr Colour iconButtonHover{"#45556c", 0.5};
 inline constexpr Colour imageBackdrop{"#1d293d"};
 

@@ -55,12 +55,11 @@ QUrl RowStyles::itemBorder(const QString& itemId, bool isRadiant) const
 
 QColor RowStyles::favoriteStar() { return qColor(styles::favoriteStar); }
 QColor RowStyles::plainStar() { return qColor(styles::plainStar); }
-QColor RowStyles::secondaryText() { return qColor(styles::secondaryText); }
-QColor RowStyles::activeText() { return qColor(styles::activeRowText); }
 QColor RowStyles::gameInfoIcon() { return qColor(styles::gameInfoIcon); }
 QColor RowStyles::gameInfoDescriptionHighlighted() { return qColor(styles::gameInfoDescriptionHighlighted); }
 QColor RowStyles::resourceDescriptionHighlighted() { return qColor(styles::resourceDescriptionHighlighted); }
 QColor RowStyles::iconButtonHover() { return qColor(styles::iconButtonHover); }
+QColor RowStyles::compTierText() { return qColor(styles::compTierText); }
 QColor RowStyles::portraitHoverBorder() { return qColor(styles::portraitHoverBorder); }
 QColor RowStyles::portraitStarBadge() { return qColor(styles::portraitStarBadge); }
 QColor RowStyles::portraitBadgeFill() { return qColor(styles::portraitBadgeFill); }

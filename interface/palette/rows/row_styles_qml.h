@@ -17,12 +17,11 @@ class RowStyles : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QColor favoriteStar READ favoriteStar CONSTANT)
     Q_PROPERTY(QColor plainStar READ plainStar CONSTANT)
-    Q_PROPERTY(QColor secondaryText READ secondaryText CONSTANT)
-    Q_PROPERTY(QColor activeText READ activeText CONSTANT)
     Q_PROPERTY(QColor gameInfoIcon READ gameInfoIcon CONSTANT)
     Q_PROPERTY(QColor gameInfoDescriptionHighlighted READ gameInfoDescriptionHighlighted CONSTANT)
     Q_PROPERTY(QColor resourceDescriptionHighlighted READ resourceDescriptionHighlighted CONSTANT)
     Q_PROPERTY(QColor iconButtonHover READ iconButtonHover CONSTANT)
+    Q_PROPERTY(QColor compTierText READ compTierText CONSTANT)
     Q_PROPERTY(QColor portraitHoverBorder READ portraitHoverBorder CONSTANT)
     Q_PROPERTY(QColor portraitStarBadge READ portraitStarBadge CONSTANT)
     Q_PROPERTY(QColor portraitBadgeFill READ portraitBadgeFill CONSTANT)
@@ -52,12 +51,11 @@ public:
 
     static QColor favoriteStar();
     static QColor plainStar();
-    static QColor secondaryText();
-    static QColor activeText();
     static QColor gameInfoIcon();
     static QColor gameInfoDescriptionHighlighted();
     static QColor resourceDescriptionHighlighted();
     static QColor iconButtonHover();
+    static QColor compTierText();
     static QColor portraitHoverBorder();
     static QColor portraitStarBadge();
     static QColor portraitBadgeFill();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "json.h"
+
+#include <string_view>
+
+// What the record actions need to know of a record, beyond the kind by which they go
+// (links::actionKindOf).
+namespace qorvid::palette {
+
+// Whether the footer offers the actions menu for the record: every kind but a game-info entry, and a
+// game-info entry only when it has a url of its own or in its data.
+bool offersActions(const data::Json& record);
+
+// The kind a favorite of the record is stored with: "champion", "item", "comp", "augment" or "trait"
+// by the tests cost, recipe, teamCode, tier, breakpoints in this order; a record that passes none is a
+// "resource" when it is a resource link, a "gameinfo" when it is a game-info entry, and a "comp"
+// otherwise.
+std::string_view favoriteKindOf(const data::Json& record);
+
+// A comp the player saved: its id begins with "custom-".
+bool isCustomComp(const data::Json& record);
+
+// The record's team code, empty when it has none.
+std::string_view teamCodeOf(const data::Json& record);
+
+} // namespace qorvid::palette

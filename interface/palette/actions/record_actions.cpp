@@ -1,0 +1,104 @@
+#include "record_actions.h"
+
+#include "action_kind.h"
+#include "console_log.h"
+#include "custom_comp_name.h"
+#include "onboarding_tasks.h"
+#include "outside_links.h"
+#include "record.h"
+#include "team_code.h"
+#include "text_case.h"
+#include "url_opener.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace qorvid::palette {
+
+namespace {
+constexpr char hideWindowCommand[] = "hide_window";
+} // namespace
+
+void RecordActions::succeed(std::string title)
+{
+    state::Notification notice;
+    notice.kind = state::Notification::Kind::Success;
+    notice.title = std::move(title);
+    s_.notifier.notify(std::move(notice));
+}
+
+void RecordActions::toggleFavorite(const data::Json& record)
+{
+    const std::string id(data::recordId(record));
+    const state::Records& favorites = *s_.store.state()->favorites;
+    const bool wasFavorite = std::any_of(favorites.begin(), favorites.end(),
+                                         [&](const state::RecordPtr& entry) { return data::recordId(*entry) == id; });
+    s_.store.toggleFavorite(state::recentSearch(id, std::string(favoriteKindOf(record)), std::string(data::recordName(record)),
+                                                s_.clock.nowMs()));
+    succeed(wasFavorite ? "Removed from favorites" : "Added to favorites");
+}
+
+void RecordActions::openOnWeb(const data::Json& record) { hideWindowThenOpen(links::webAddressOf(record)); }
+
+void RecordActions::hideWindowThenOpen(std::optional<std::string> address)
+{
+    s_.host.invoke(hideWindowCommand, data::Json::object(), [address = std::move(address)](state::HostBridge::Reply reply) {
+        if (!reply.ok()) state::logToConsole("[App] Failed to hide the window: " + reply.error());
+        if (address) services::openExternalUrl(QUrl(QString::fromStdString(*address)));
+    });
+}
+
+void RecordActions::openLink(const links::OutsideLink& link)
+{
+    if (link.hidesWindowFirst)
+        hideWindowThenOpen(link.url);
+    else
+        services::openExternalUrl(QUrl(QString::fromStdString(link.url)));
+}
+
+void RecordActions::copyTeamCode(const data::Json& record, std::string_view notice)
+{
+    const std::string_view code = teamCodeOf(record);
+    if (code.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    succeed(std::string(notice));
+    s_.store.completeOnboardingTask(state::task::copyLoadout);
+}
+
+bool RecordActions::saveTeamCode(std::string_view query)
+{
+    if (!data::isTeamCode(query)) return false;
+    const long long now = s_.clock.nowMs();
+    const std::string name = customCompName(now);
+    s_.store.addCustomComp(state::customComp(std::string(state::customCompIdPrefix) + std::to_string(now), name,
+                                             std::string(data::trimmed(query)), now));
+    s_.store.setQuery({});
+    succeed("Added \"" + name + "\"");
+    return true;
+}
+
+bool RecordActions::renameComp(const data::Json& comp, std::string_view enteredName)
+{
+    const std::string name(data::trimmed(enteredName));
+    if (name.empty()) return false;
+    data::Json renamed = comp; // the store's change may release `comp`
+    renamed["name"] = name;
+    const std::string id(data::recordId(renamed));
+    s_.store.renameCustomComp(id, name);
+    s_.store.setSelectedItem(state::shareRecord(std::move(renamed)));
+    succeed("Comp renamed");
+    return true;
+}
+
+void RecordActions::deleteComp(const data::Json& comp)
+{
+    const std::string id(data::recordId(comp)); // the store's change may release `comp`
+    s_.store.removeCustomComp(id);
+    s_.store.setSelectedItem(nullptr);
+    succeed("Custom comp deleted");
+}
+
+} // namespace qorvid::palette

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app_store.h"
+#include "clock.h"
+#include "host_bridge.h"
+#include "json.h"
+#include "notifications.h"
+#include "outside_links.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qorvid::palette {
+
+// The operations on a record that the palette's shortcuts, footer buttons and actions menu run, each
+// reporting its outcome in a notice. They change the store through its actions only.
+class RecordActions {
+public:
+    struct Services {
+        state::AppStore& store;
+        state::HostBridge& host;
+        state::Notifier& notifier;
+        const state::Clock& clock;
+    };
+
+    explicit RecordActions(Services services) : s_(services) {}
+
+    // Adds the record to the favorites or removes it: "Added to favorites" / "Removed from favorites".
+    void toggleFavorite(const data::Json& record);
+
+    // Hides the window through the host, then opens the record's page on the web (when it has one).
+    void openOnWeb(const data::Json& record);
+
+    // Hides the window through the host, then opens `address` when there is one.
+    void hideWindowThenOpen(std::optional<std::string> address);
+
+    // A row's outside link: hides the window first when the link says so.
+    void openLink(const links::OutsideLink& link);
+
+    // Writes the record's team code to the clipboard, shows `notice` and completes "copy_loadout";
+    // nothing for a record without a team code.
+    void copyTeamCode(const data::Json& record, std::string_view notice = copiedNotice);
+
+    // Saves the query as a comp when, trimmed, it is a team code, then empties the query. Returns whether
+    // it saved.
+    bool saveTeamCode(std::string_view query);
+
+    // Renames the saved comp and opens it under its new name; false (nothing done) for a blank name.
+    bool renameComp(const data::Json& comp, std::string_view enteredName);
+
+    // Removes the saved comp and closes any open detail view.
+    void deleteComp(const data::Json& comp);
+
+    static constexpr std::string_view copiedNotice = "Team code copied to clipboard!";
+    static constexpr std::string_view detailCopiedNotice = "Team code copied!";
+
+private:
+    void succeed(std::string title);
+
+    Services s_;
+};
+
+} // namespace qorvid::palette

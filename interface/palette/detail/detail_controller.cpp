@@ -1,0 +1,66 @@
+#include "detail_controller.h"
+
+#include "action_kind.h"
+#include "detail_keys.h"
+#include "json_variant.h"
+#include "outside_links.h"
+#include "qt_key_press.h"
+#include "record.h"
+
+namespace qorvid::palette {
+
+DetailController::DetailController(state::AppStore& store, RecordActions& actions, QObject* parent)
+    : QObject(parent), store_(store), actions_(actions), record_(store.state()->selectedItem)
+{
+    subscription_ = store_.subscribe([this](const state::AppSnapshotPtr& next, const state::AppSnapshotPtr&) {
+        if (next->selectedItem == record_) return;
+        record_ = next->selectedItem;
+        emit recordChanged();
+    });
+}
+
+QVariantMap DetailController::record() const { return record_ ? toVariant(*record_).toMap() : QVariantMap(); }
+
+QString DetailController::name() const { return record_ ? QString::fromStdString(std::string(data::recordName(*record_))) : QString(); }
+
+QString DetailController::linkLabel() const
+{
+    if (!record_) return {};
+    const std::string_view label = links::detailLinkLabel(*record_);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+bool DetailController::hasTeamCode() const { return record_ && !teamCodeOf(*record_).empty(); }
+
+bool DetailController::handleKey(int key, int modifiers, quint32 nativeScanCode)
+{
+    if (!record_) return false;
+    const DetailKeyContext context{links::detailLinkTarget(*record_).has_value(), hasTeamCode()};
+    const std::optional<DetailEffect> effect =
+        handleDetailKey(context, keyPressOf(key, modifiers, nativeScanCode));
+    if (!effect) return false;
+    switch (*effect) {
+    case DetailEffect::GoBack: goBack(); break;
+    case DetailEffect::OpenOutsideLink: openOutsideLink(); break;
+    case DetailEffect::CopyTeamCode: actions_.copyTeamCode(*record_, RecordActions::copiedNotice); break;
+    }
+    return true;
+}
+
+void DetailController::goBack() { store_.setSelectedItem(nullptr); }
+
+void DetailController::copyTeamCode()
+{
+    if (record_) actions_.copyTeamCode(*record_, RecordActions::detailCopiedNotice);
+}
+
+void DetailController::openOutsideLink()
+{
+    if (!record_) return;
+    std::optional<std::string> target = links::detailLinkTarget(*record_);
+    if (!target) return;
+    store_.setSelectedItem(nullptr);
+    actions_.hideWindowThenOpen(std::move(target));
+}
+
+} // namespace qorvid::palette

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app_store.h"
+#include "record_actions.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace qorvid::palette {
+
+// The detail view's frame while the store's selectedItem holds a record: the way back, the team-code
+// copy and the outside link, and the keys that work on the whole window meanwhile.
+class DetailController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool open READ isOpen NOTIFY recordChanged)
+    Q_PROPERTY(QVariantMap record READ record NOTIFY recordChanged)
+    Q_PROPERTY(QString name READ name NOTIFY recordChanged)
+    Q_PROPERTY(QString linkLabel READ linkLabel NOTIFY recordChanged)
+    Q_PROPERTY(bool hasTeamCode READ hasTeamCode NOTIFY recordChanged)
+public:
+    DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
+
+    bool isOpen() const { return record_ != nullptr; }
+    QVariantMap record() const;
+    QString name() const;
+    QString linkLabel() const;
+    bool hasTeamCode() const;
+
+    // A key anywhere in the window while the view is open; true when the view handled it.
+    Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void copyTeamCode();
+    Q_INVOKABLE void openOutsideLink();
+
+signals:
+    void recordChanged();
+
+private:
+    state::AppStore& store_;
+    RecordActions& actions_;
+    state::RecordPtr record_;
+    state::StoreSubscription subscription_;
+};
+
+} // namespace qorvid::palette

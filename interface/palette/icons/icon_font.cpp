@@ -1,0 +1,31 @@
+#include "icon_font.h"
+
+#include "console_log.h"
+#include "lucide_glyphs.h"
+
+#include <QFontDatabase>
+
+namespace qorvid::palette {
+
+namespace {
+constexpr char fontResource[] = ":/Qorvid/fonts/lucide.ttf";
+} // namespace
+
+IconFont::IconFont(QObject* parent) : QObject(parent)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(fontResource));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        state::logToConsole(std::string("[App] The icon font could not be loaded from ") + fontResource);
+    else
+        family_ = families.front();
+}
+
+QString IconFont::glyph(const QString& iconKey, const QString& fallback) const
+{
+    char32_t code = lucideCodePoint(iconKey.toStdString());
+    if (code == 0 && !fallback.isEmpty()) code = lucideCodePoint(fallback.toStdString());
+    return code == 0 ? QString() : QString::fromUcs4(&code, 1);
+}
+
+} // namespace qorvid::palette

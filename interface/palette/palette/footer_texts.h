@@ -1,0 +1,22 @@
+#pragma once
+
+#include "set_data.h"
+
+#include <string>
+
+// The texts of the palette's footer and of the last-update label it shares with the settings view.
+namespace qorvid::palette {
+
+// "Never" for 0; else by whole days since `lastUpdate`: "Today HH:mm", "Yesterday HH:mm", "{d} days
+// ago" up to six days, and the short date of the default locale (the system's)
+// from seven on. Times are local, on a 24-hour clock.
+std::string lastUpdateLabel(long long lastUpdate, long long nowMs);
+
+// "Version {version} • Updated {label}", the version "15.24.1" while no data is loaded.
+std::string footerVersionText(const data::SetData* data, long long lastUpdate, long long nowMs);
+
+// "TFT Set {set} • Last updated: {when}": the set 16 while no data is loaded, "Never" or the local
+// date and time of the last update.
+std::string footerVersionHover(const data::SetData* data, long long lastUpdate);
+
+} // namespace qorvid::palette

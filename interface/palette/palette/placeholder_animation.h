@@ -1,0 +1,34 @@
+#pragma once
+
+#include "placeholder_steps.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace qorvid::palette {
+
+// Runs the placeholder's steps on one single-shot timer for as long as it lives; `text` is the part of
+// the current phrase shown.
+class PlaceholderAnimation : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+public:
+    explicit PlaceholderAnimation(std::string_view platformName, QObject* parent = nullptr);
+
+    QString text() const { return text_; }
+
+signals:
+    void textChanged();
+
+private:
+    void advance();
+    void schedule();
+
+    std::array<std::string, 6> phrases_;
+    PlaceholderState state_;
+    QString text_;
+    QTimer timer_;
+};
+
+} // namespace qorvid::palette

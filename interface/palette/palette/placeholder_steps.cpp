@@ -1,0 +1,35 @@
+#include "placeholder_steps.h"
+
+namespace qorvid::palette {
+
+std::array<std::string, 6> placeholderPhrases(std::string_view platformName)
+{
+    bool apple = false;
+    for (const std::string_view name : {"Mac", "iPhone", "iPad", "iPod"})
+        apple = apple || platformName.find(name) != std::string_view::npos;
+    const std::string alt = apple ? "opt" : "alt";
+    return {"Search Champions...", "Search Items...", "Search Augments...", "Search Traits...", "Search Comps...",
+            "Navigate results with " + alt + "+h/j/k/l"};
+}
+
+PlaceholderStep placeholderStep(const PlaceholderState& state, std::size_t phraseLength, std::size_t phraseCount)
+{
+    PlaceholderState next = state;
+    if (!state.deleting) {
+        if (state.shown < phraseLength) {
+            ++next.shown;
+            return {placeholderTypeMs, next};
+        }
+        next.deleting = true;
+        return {placeholderHoldMs, next};
+    }
+    if (state.shown > 0) {
+        --next.shown;
+        return {placeholderDeleteMs, next};
+    }
+    next.deleting = false;
+    next.phrase = phraseCount == 0 ? 0 : (state.phrase + 1) % phraseCount;
+    return {placeholderPauseMs, next};
+}
+
+} // namespace qorvid::palette

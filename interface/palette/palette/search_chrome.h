@@ -1,0 +1,47 @@
+#pragma once
+
+#include "subfilter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the search row's badge and the filter bar show for a query, a scope and a subfilter.
+namespace qorvid::palette {
+
+// A pill with colours in QML's "#aarrggbb" form.
+struct Chip {
+    std::string text;
+    std::string fill;
+    std::string textColour;
+    bool operator==(const Chip&) const = default;
+};
+
+// The badge right of the search field: "Add Comp" with the keycap "Enter" for a pasted team code;
+// otherwise, for a query in scope "all", the best scope suggestion's label in its colours with the
+// keycap "Tab"; otherwise none.
+struct SearchBadge {
+    Chip chip;
+    std::string keycap;
+    bool operator==(const SearchBadge&) const = default;
+};
+std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view scope);
+
+// The filter bar, shown while the scope is not "all" or a subfilter is active: "Filtering:", the
+// scope chip, the subfilter chip, and the "Clear filter" button with its keycap ("Backspace" with a
+// subfilter, else "ESC").
+struct FilterBar {
+    std::optional<Chip> scope;
+    std::optional<Chip> subfilter;
+    std::string clearKeycap;
+    bool operator==(const FilterBar&) const = default;
+};
+std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<state::Subfilter>& subfilter);
+
+// The colour of a subfilter: a cost's costColor, a tier's colour.
+std::string subfilterColour(const state::Subfilter& subfilter);
+
+// "#rrggbb" (or "rgb(r, g, b)") at an opacity, as "#aarrggbb".
+std::string qmlColour(std::string_view colour, double opacity = 1.0);
+
+} // namespace qorvid::palette

@@ -1,0 +1,37 @@
+#include "palette_interface.h"
+
+#include <QQmlEngine>
+
+namespace qorvid::palette {
+
+namespace {
+constexpr char qmlUri[] = "Qorvid.Interface";
+} // namespace
+
+PaletteInterface::PaletteInterface(Services services, QObject* parent)
+    : QObject(parent),
+      store_(services.storage, services.clock, services.platformName),
+      settings_(services.storage),
+      actions_({store_, services.host, notifications_, services.clock}),
+      rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
+      palette_({store_, services.host, actions_, rows_, services.clock, services.platformName}),
+      detail_(store_, actions_)
+{
+}
+
+void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
+{
+    installAssetTable(engine, assets);
+    assetCatalog_ = followSetData(store_, *AssetCatalog::of(engine));
+
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Notifications", &notifications_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Icons", &icons_);
+    rows_.exposeToQml();
+    qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
+    qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",
+                                                 QStringLiteral("Read PaletteModel.actionsMenu"));
+}
+
+} // namespace qorvid::palette

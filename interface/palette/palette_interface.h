@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app_store.h"
+#include "assets/asset_image_provider.h"
+#include "clock.h"
+#include "detail_controller.h"
+#include "host_bridge.h"
+#include "icon_font.h"
+#include "key_value_storage.h"
+#include "notification_center.h"
+#include "palette_controller.h"
+#include "record_actions.h"
+#include "row_services.h"
+#include "settings_store.h"
+
+#include <QObject>
+
+class QQmlEngine;
+
+#include <string_view>
+
+namespace qorvid::palette {
+
+// The interface layer's parts for one host: the two stores (restored from the local storage when
+// built), the notification host, the palette's and the detail view's controllers and the icon set.
+class PaletteInterface final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        state::KeyValueStorage& storage;
+        state::HostBridge& host;
+        const state::Clock& clock;
+        std::string_view platformName = state::currentPlatformName();
+    };
+
+    explicit PaletteInterface(Services services, QObject* parent = nullptr);
+
+    state::AppStore& store() { return store_; }
+    state::SettingsStore& settings() { return settings_; }
+    NotificationCenter& notifications() { return notifications_; }
+    PaletteController& palette() { return palette_; }
+    DetailController& detail() { return detail_; }
+
+    // Installs the parts into the engine that renders the views: the asset table's image provider,
+    // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
+    // (PaletteModel, Detail, Notifications, Icons, Rows). The singletons are registered once per process: QML
+    // keeps the first registration.
+    void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
+
+private:
+    state::AppStore store_;
+    state::SettingsStore settings_;
+    NotificationCenter notifications_;
+    RecordActions actions_;
+    RowServices rows_;
+    PaletteController palette_;
+    DetailController detail_;
+    IconFont icons_;
+    state::StoreSubscription assetCatalog_;
+};
+
+} // namespace qorvid::palette

@@ -1,0 +1,63 @@
+import QtQuick
+import Qorvid.Interface
+
+// The footer line: the data's version and age on the left, the buttons on the right.
+Item {
+    id: footer
+    implicitHeight: 44
+
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: Theme.divider
+    }
+
+    Text {
+        id: version
+        objectName: "footerVersion"
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        text: PaletteModel.versionText
+        color: Theme.textFaint
+        opacity: 0.7
+        font.pixelSize: 11
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.description: PaletteModel.versionHover
+
+        HoverHandler { id: versionHover }
+        Tip { visible: versionHover.hovered; text: PaletteModel.versionHover }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        FooterButton {
+            visible: PaletteModel.actionsAvailable
+            label: qsTr("Actions")
+            keycaps: [PaletteModel.modifierKey, "K"]
+            onClicked: PaletteModel.openActionsMenu()
+        }
+        FooterButton {
+            visible: PaletteModel.copyCodeAvailable
+            label: qsTr("Copy Code")
+            keycaps: [PaletteModel.modifierKey, "⇧", "C"]
+            onClicked: PaletteModel.copyTeamCode()
+        }
+        FooterButton {
+            label: qsTr("Close")
+            keycaps: ["ESC"]
+            onClicked: PaletteModel.hideWindow()
+        }
+        FooterButton {
+            label: qsTr("Filter")
+            keycaps: ["Tab"]
+            onClicked: PaletteModel.applyBestScope()
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// One tab of the TabBar: its icon, label and number; active while the palette's scope is the tab's.
+Item {
+    id: tab
+    objectName: "tab " + definition.id
+    required property var definition
+    property bool active: false
+    signal chosen()
+
+    readonly property bool hovered: hover.hovered
+    readonly property color textColour: active ? definition.activeText : (hovered ? Theme.tabHoverText : Theme.tabText)
+
+    implicitWidth: content.implicitWidth + 20
+    implicitHeight: 30
+    scale: tap.pressed ? 0.95 : 1
+    Behavior on scale { NumberAnimation { duration: 100; easing.type: Easing.OutQuad } }
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: definition.label + " (" + definition.shortcut + ")"
+    Accessible.selected: active
+    Accessible.onPressAction: tab.chosen()
+
+    DropShadow {
+        anchors.fill: frame
+        source: frame
+        visible: tab.active
+        radius: 8
+        samples: 17
+        verticalOffset: 1
+        color: Theme.alpha(tab.definition.colour, 0.25)
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: 8
+        color: tab.active ? Theme.alpha(tab.definition.colour, 0.2)
+                          : (tab.hovered ? Theme.alpha(tab.definition.colour, 0.1) : "transparent")
+        border.width: 1
+        border.color: tab.active ? Theme.alpha(tab.definition.colour, 0.3)
+                                 : (tab.hovered ? Theme.tabHoverBorder : "transparent")
+        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { ColorAnimation { duration: 150 } }
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 6
+
+        Icon {
+            name: tab.definition.icon
+            size: 14
+            color: tab.textColour
+            scale: tab.active ? 1.1 : 1
+            anchors.verticalCenter: parent.verticalCenter
+            Behavior on scale { NumberAnimation { duration: 150 } }
+        }
+        Text {
+            text: tab.definition.label
+            color: tab.textColour
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            anchors.verticalCenter: parent.verticalCenter
+            Behavior on color { ColorAnimation { duration: 150 } }
+        }
+        Text {
+            text: tab.definition.number
+            color: tab.textColour
+            opacity: 0.5
+            font.pixelSize: 10
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { id: tap; onTapped: tab.chosen() }
+
+    Tip {
+        visible: tab.hovered
+        delay: 400
+        text: tab.definition.label + " • " + tab.definition.shortcut
+        y: tab.height + 6
+        x: (tab.width - implicitWidth) / 2
+    }
+}

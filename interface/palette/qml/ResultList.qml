@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qorvid.Interface
+
+// The result list: headings, suggestions, notices, the "System" row and the result rows, with one
+// highlighted row kept in view. The pointer highlights the row it moves over.
+ListView {
+    id: list
+    objectName: "resultList"
+    model: PaletteModel.results
+    clip: true
+    spacing: 2
+    leftMargin: 10
+    rightMargin: 10
+    topMargin: 4
+    bottomMargin: 8
+    boundsBehavior: Flickable.StopAtBounds
+    // The list's own currentIndex follows its rows as they move; the highlight is the palette's.
+    readonly property int highlightIndex: PaletteModel.results.highlightIndex
+    keyNavigationEnabled: false
+    reuseItems: true
+    cacheBuffer: 0
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Results")
+    ScrollBar.vertical: PaletteScrollBar {}
+
+    function showHighlight() {
+        if (highlightIndex < 0) return
+        // A heading directly above the first row of a group comes into view with it.
+        const previous = highlightIndex - 1
+        if (previous >= 0 && previous < count) positionViewAtIndex(previous, ListView.Contain)
+        positionViewAtIndex(highlightIndex, ListView.Contain)
+    }
+    onHighlightIndexChanged: showHighlight()
+    onCountChanged: showHighlight()
+
+    HoverHandler {
+        onPointChanged: {
+            const p = point.position
+            PaletteModel.pointerAt(point.scenePosition.x, point.scenePosition.y,
+                              list.indexAt(p.x + list.contentX, p.y + list.contentY))
+        }
+    }
+
+    // Each entry loads the view of its type; the views read the entry's roles through their Loader.
+    delegate: Loader {
+        id: entry
+        required property int index
+        required property string entryType
+        required property string heading
+        required property bool disabled
+        required property string title
+        required property string subtitle
+        required property string icon
+        required property string iconColour
+        required property string keycap
+        required property var record
+        readonly property bool highlighted: index === list.highlightIndex
+
+        width: ListView.view.width - list.leftMargin - list.rightMargin
+        height: item ? item.implicitHeight : 0
+        // A delegate waiting in the reuse pool is no part of the list.
+        ListView.onPooled: visible = false
+        ListView.onReused: visible = true
+
+        sourceComponent: {
+            switch (entryType) {
+            case "heading": return headingRow
+            case "scopeSuggestion":
+            case "subfilterSuggestion": return suggestionRow
+            case "system": return systemRow
+            case "empty": return emptyNotice
+            case "categoryBrowser": return categoryBrowser
+            case "settings": return settingsView
+            default: return recordRow
+            }
+        }
+    }
+
+    Component { id: headingRow; GroupHeading { text: parent.heading } }
+    Component {
+        id: suggestionRow
+        SuggestionRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            title: parent.title
+            subtitle: parent.subtitle
+            icon: parent.icon
+            iconColour: parent.iconColour
+            keycap: parent.keycap
+        }
+    }
+    Component {
+        id: systemRow
+        SystemRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            disabled: parent.disabled
+            title: parent.title
+            detail: parent.subtitle
+        }
+    }
+    Component { id: emptyNotice; EmptyNotice { title: parent.title; detail: parent.subtitle } }
+    Component {
+        id: categoryBrowser
+        PlaceholderPanel {
+            icon: "LayoutGrid"
+            title: qsTr("Categories")
+            line: qsTr("Browsing by category is not in this version yet: type to search.")
+        }
+    }
+    Component {
+        id: settingsView
+        PlaceholderPanel {
+            icon: "Settings"
+            title: qsTr("Settings")
+            line: qsTr("The settings view is not in this version yet. Press ESC to go back.")
+        }
+    }
+    Component {
+        id: recordRow
+        ListEntry {
+            id: frame
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            accessibleName: parent.record.accessibleLabel !== undefined ? parent.record.accessibleLabel : ""
+            implicitHeight: row.implicitHeight
+            ResultRow {
+                id: row
+                width: parent.width
+                row: frame.parent.record
+                highlighted: frame.highlighted
+                hovered: frame.hovered
+            }
+        }
+    }
+}

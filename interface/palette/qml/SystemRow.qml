@@ -1,0 +1,45 @@
+import QtQuick
+import Qorvid.Interface
+
+// The "System" row: the refresh glyph (spinning while updating), "Update Data" and "Last: …".
+ListEntry {
+    id: row
+    property string title
+    property string detail
+
+    implicitHeight: 44
+    accessibleName: title + ", " + detail
+
+    Icon {
+        id: glyph
+        name: "RefreshCw"
+        color: row.textColour
+        anchors.left: parent.left
+        anchors.leftMargin: 18
+        anchors.verticalCenter: parent.verticalCenter
+        RotationAnimation on rotation {
+            running: PaletteModel.updating
+            loops: Animation.Infinite
+            from: 0
+            to: 360
+            duration: 1000
+        }
+    }
+    Text {
+        anchors.left: glyph.right
+        anchors.leftMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.title
+        color: row.textColour
+        font.pixelSize: Theme.textBody
+        font.weight: Font.Medium
+    }
+    Text {
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.detail
+        color: Theme.textMuted
+        font.pixelSize: Theme.textSmall
+    }
+}

@@ -1,0 +1,169 @@
+#include "result_list_model.h"
+
+#include "record.h"
+#include "scope_glyphs.h"
+#include "search_chrome.h"
+
+namespace qorvid::palette {
+
+namespace {
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+
+// Whether the view may keep an entry's delegate: the same kind of entry showing the same thing.
+bool sameEntry(const ListEntry& a, const ListEntry& b)
+{
+    return a.type == b.type && a.value == b.value && a.heading == b.heading && a.kind == b.kind;
+}
+
+// Whether a kept entry's roles changed.
+bool sameContent(const ListEntry& a, const ListEntry& b)
+{
+    return a.record == b.record && a.disabled == b.disabled && a.group == b.group && a.detail == b.detail
+        && a.scopeSuggestion == b.scopeSuggestion && a.subfilterSuggestion == b.subfilterSuggestion;
+}
+
+} // namespace
+
+QString entryTypeName(EntryType type)
+{
+    switch (type) {
+    case EntryType::Heading: return QStringLiteral("heading");
+    case EntryType::CategoryBrowser: return QStringLiteral("categoryBrowser");
+    case EntryType::ScopeSuggestion: return QStringLiteral("scopeSuggestion");
+    case EntryType::SubfilterSuggestion: return QStringLiteral("subfilterSuggestion");
+    case EntryType::SettingsView: return QStringLiteral("settings");
+    case EntryType::EmptyNotice: return QStringLiteral("empty");
+    case EntryType::SystemUpdate: return QStringLiteral("system");
+    case EntryType::Record: return QStringLiteral("record");
+    }
+    return {};
+}
+
+ResultListModel::ResultListModel(const RowServices& rows, QObject* parent) : QAbstractListModel(parent), rows_(rows) {}
+
+void ResultListModel::update(ListEntries next, const QString& systemDetail)
+{
+    const bool detailChanged = systemDetail != systemDetail_;
+    systemDetail_ = systemDetail;
+
+    const std::size_t oldSize = entries_.size();
+    const std::size_t newSize = next.size();
+    std::size_t head = 0;
+    while (head < oldSize && head < newSize && sameEntry(entries_[head], next[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < oldSize - head && tail < newSize - head
+           && sameEntry(entries_[oldSize - 1 - tail], next[newSize - 1 - tail]))
+        ++tail;
+
+    // The kept entries take their new content first, so that both ends stay valid while the middle moves.
+    std::vector<int> changedRows;
+    for (std::size_t i = 0; i < head; ++i) {
+        if (!sameContent(entries_[i], next[i]) || (detailChanged && next[i].type == EntryType::SystemUpdate))
+            changedRows.push_back(static_cast<int>(i));
+        entries_[i] = next[i];
+    }
+    for (std::size_t i = 0; i < tail; ++i) {
+        ListEntry& kept = entries_[oldSize - 1 - i];
+        const ListEntry& fresh = next[newSize - 1 - i];
+        if (!sameContent(kept, fresh) || (detailChanged && fresh.type == EntryType::SystemUpdate))
+            changedRows.push_back(static_cast<int>(oldSize - 1 - i));
+        kept = fresh;
+    }
+
+    const int first = static_cast<int>(head);
+    if (oldSize - head - tail > 0) {
+        beginRemoveRows({}, first, static_cast<int>(oldSize - tail) - 1);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(head),
+                       entries_.begin() + static_cast<std::ptrdiff_t>(oldSize - tail));
+        endRemoveRows();
+        for (int& row : changedRows)
+            if (row >= static_cast<int>(oldSize - tail)) row -= static_cast<int>(oldSize - head - tail);
+    }
+    if (newSize - head - tail > 0) {
+        beginInsertRows({}, first, static_cast<int>(newSize - tail) - 1);
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(head),
+                        next.begin() + static_cast<std::ptrdiff_t>(head),
+                        next.begin() + static_cast<std::ptrdiff_t>(newSize - tail));
+        endInsertRows();
+        for (int& row : changedRows)
+            if (row >= first) row += static_cast<int>(newSize - head - tail);
+    }
+    for (const int row : changedRows) emit dataChanged(index(row), index(row));
+}
+
+void ResultListModel::setHighlightIndex(int index)
+{
+    if (index == highlight_) return;
+    highlight_ = index;
+    emit highlightIndexChanged();
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const ListEntry& entry = entries_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case EntryTypeRole: return entryTypeName(entry.type);
+    case ValueRole: return QString::fromStdString(entry.value);
+    case HeadingRole: return QString::fromStdString(entry.heading);
+    case DisabledRole: return entry.disabled;
+    case RecordRole: return entry.record && entry.kind ? rows_.row(*entry.kind, *entry.record) : QVariantMap();
+    default: break;
+    }
+    switch (entry.type) {
+    case EntryType::ScopeSuggestion: {
+        const state::ScopeSuggestionRow& row = *entry.scopeSuggestion;
+        const ScopeGlyph glyph = scopeGlyph(row.scope);
+        switch (role) {
+        case TitleRole: return QString::fromStdString(scopeSuggestionTitle(row));
+        case SubtitleRole: return QString::fromStdString(scopeSuggestionSubtitle(row));
+        case IconRole: return text(glyph.icon);
+        case IconColourRole: return text(glyph.colour);
+        case KeycapRole: return QStringLiteral("Tab");
+        }
+        break;
+    }
+    case EntryType::SubfilterSuggestion: {
+        const state::SubfilterSuggestionRow& row = *entry.subfilterSuggestion;
+        switch (role) {
+        case TitleRole: return QString::fromStdString(subfilterSuggestionTitle(row));
+        case SubtitleRole: return QString::fromStdString(subfilterSuggestionSubtitle(row));
+        case IconRole: return QStringLiteral("Filter");
+        case IconColourRole: return QString::fromStdString(qmlColour(subfilterColour(row.subfilter)));
+        case KeycapRole: return QStringLiteral("Tab");
+        }
+        break;
+    }
+    case EntryType::SystemUpdate:
+        switch (role) {
+        case TitleRole: return QStringLiteral("Update Data");
+        case SubtitleRole: return systemDetail_;
+        case IconRole: return QStringLiteral("RefreshCw");
+        }
+        break;
+    case EntryType::EmptyNotice:
+        if (role == TitleRole) return text(emptyNoticeTitle);
+        if (role == SubtitleRole) return QString::fromStdString(entry.detail);
+        break;
+    default: break;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ResultListModel::roleNames() const
+{
+    return {
+        {EntryTypeRole, "entryType"}, {ValueRole, "value"},       {HeadingRole, "heading"},
+        {DisabledRole, "disabled"},   {TitleRole, "title"},       {SubtitleRole, "subtitle"},
+        {IconRole, "icon"},           {IconColourRole, "iconColour"}, {KeycapRole, "keycap"},
+        {RecordRole, "record"},
+    };
+}
+
+} // namespace qorvid::palette

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "list_entries.h"
+#include "row_services.h"
+
+#include <QAbstractListModel>
+#include <QString>
+
+namespace qorvid::palette {
+
+// The palette's result list for the view: one entry per row of the list (headings, suggestions,
+// notices, the "System" row and result rows) and the index of the highlighted row. Updates are applied
+// as the smallest change (kept entries at both ends, the middle removed and inserted), so the view keeps
+// the delegates of rows that stay.
+class ResultListModel final : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int highlightIndex READ highlightIndex NOTIFY highlightIndexChanged)
+public:
+    enum Role {
+        EntryTypeRole = Qt::UserRole + 1,
+        ValueRole,
+        HeadingRole,
+        DisabledRole,
+        TitleRole,
+        SubtitleRole,
+        IconRole,
+        IconColourRole,
+        KeycapRole,
+        RecordRole,
+    };
+
+    // Result rows read their maps from `rows`.
+    explicit ResultListModel(const RowServices& rows, QObject* parent = nullptr);
+
+    const ListEntries& entries() const { return entries_; }
+    int highlightIndex() const { return highlight_; }
+
+    // `systemDetail` is the "System" row's right-hand text ("Last: …").
+    void update(ListEntries entries, const QString& systemDetail);
+    void setHighlightIndex(int index);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void highlightIndexChanged();
+
+private:
+    const RowServices& rows_;
+    ListEntries entries_;
+    QString systemDetail_;
+    int highlight_ = -1;
+};
+
+// "heading", "categoryBrowser", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
+// "system", "record": the names QML uses.
+QString entryTypeName(EntryType type);
+
+} // namespace qorvid::palette

@@ -1,0 +1,201 @@
+// The result list's entries for representative states of the store, with the compiled-in set data:
+// which groups show, in which order, and what the notices and suggestion rows say.
+
+#include "list_entries.h"
+
+#include "app_store.h"
+#include "highlight_moves.h"
+#include "memory_storage.h"
+#include "scoped_search.h"
+
+#include "../state/case_name.h"
+#include "../state/fixed_clock.h"
+#include "palette_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace p = qorvid::palette;
+namespace s = qorvid::state;
+
+namespace {
+
+struct ListState {
+    std::string query;
+    std::string scope = "all";
+    std::optional<s::Subfilter> subfilter;
+    bool menuOpen = false;
+    bool updating = false;
+};
+
+// The list as a line of words: headings as "#Heading", rows and notices by what they show, result
+// rows counted per group ("3 rows").
+std::vector<std::string> shapeOf(const p::ListEntries& entries)
+{
+    std::vector<std::string> shape;
+    int rows = 0;
+    const auto flush = [&] {
+        if (rows) shape.push_back(std::to_string(rows) + " rows");
+        rows = 0;
+    };
+    for (const p::ListEntry& e : entries) {
+        if (e.type == p::EntryType::Record) {
+            ++rows;
+            continue;
+        }
+        flush();
+        switch (e.type) {
+        case p::EntryType::Heading: shape.push_back("#" + e.heading); break;
+        case p::EntryType::CategoryBrowser: shape.push_back("category browser"); break;
+        case p::EntryType::ScopeSuggestion: shape.push_back(p::scopeSuggestionTitle(*e.scopeSuggestion)); break;
+        case p::EntryType::SubfilterSuggestion: shape.push_back(p::subfilterSuggestionTitle(*e.subfilterSuggestion)); break;
+        case p::EntryType::SettingsView: shape.push_back("settings"); break;
+        case p::EntryType::EmptyNotice: shape.push_back(std::string(p::emptyNoticeTitle) + ": " + e.detail); break;
+        case p::EntryType::SystemUpdate: shape.push_back(e.disabled ? "Update Data (disabled)" : "Update Data"); break;
+        case p::EntryType::Record: break;
+        }
+    }
+    flush();
+    return shape;
+}
+
+class ListFixture {
+public:
+    ListFixture() { store.setData(palette_test::compiledInData(), 1); }
+
+    p::ListEntries entriesFor(const ListState& state)
+    {
+        store.setSearchScope(state.scope);
+        store.setActiveSubfilter(state.subfilter);
+        store.setQuery(state.query);
+        results = search.resultsFor(*store.state());
+        return p::listEntries({*store.state(), results->lists, state.menuOpen, state.updating});
+    }
+
+    s::MemoryStorage storage;
+    FixedClock clock{1'765'000'000'000};
+    s::AppStore store{storage, clock, "Linux x86_64"};
+    s::ScopedSearch search;
+    s::ScopedSearchResultsPtr results;
+};
+
+struct ListCase {
+    const char* what;
+    ListState state;
+    std::vector<std::string> shape;
+};
+
+class ListEntries : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListEntries, ShowGroupsInTheirFixedOrder)
+{
+    ListFixture fixture;
+    EXPECT_EQ(shapeOf(fixture.entriesFor(GetParam().state)), GetParam().shape);
+}
+
+ListState state(std::string query = "", std::string scope = "all")
+{
+    ListState st;
+    st.query = std::move(query);
+    st.scope = std::move(scope);
+    return st;
+}
+ListState menuOpen(ListState st)
+{
+    st.menuOpen = true;
+    return st;
+}
+ListState updating(ListState st)
+{
+    st.updating = true;
+    return st;
+}
+ListState filtered(ListState st, s::Subfilter subfilter)
+{
+    st.subfilter = std::move(subfilter);
+    return st;
+}
+
+const std::vector<ListCase> listCases{
+    {"home view: the category browser and the System row", state(), {"category browser", "#System", "Update Data"}},
+    {"home view while updating: the System row disabled", updating(state()),
+     {"category browser", "#System", "Update Data (disabled)"}},
+    {"home view with the actions menu open: no System row, no empty notice", menuOpen(state()), {"category browser"}},
+    {"jinx: the one Comps filter, then the champion", state("jinx"),
+     {"#Filters", "Filter by Comps", "#Champions", "1 rows"}},
+    {"champ: two scope suggestions in score order, then the groups in their fixed order", state("champ"),
+     {"#Filters", "Filter by Champions", "Filter by Comps", "#Game Info", "2 rows", "#Items", "1 rows", "#Resources",
+      "1 rows"}},
+    {"3 cost in scope champions: the subfilter row alone", state("3 cost", "champions"),
+     {"#Subfilters", "Filter champions by 3-cost"}},
+    {"update: the System row between the suggestions and the results", state("Update"),
+     {"#Filters", "Filter by Comps", "#System", "Update Data", "#Resources", "3 rows"}},
+    {"scope items, zzz: the empty notice names the scope and the query", state("zzz", "items"),
+     {"No results found: No items match \"zzz\""}},
+    {"scope all, zzz: the Comps filter is a row, so no empty notice", state("zzz"), {"#Filters", "Filter by Comps"}},
+    {"a query of blanks in scope all: the empty notice's general hint", state("  "),
+     {"No results found: Try searching for champions, items, or comps"}},
+    {"scope system: the settings view alone", state("", "system"), {"settings"}},
+    {"browsing traits: the whole kind", state("", "traits"), {"#Traits", "53 rows"}},
+    {"browsing champions at cost 5", filtered(state("", "champions"), s::Subfilter::cost(5)), {"#Champions", "24 rows"}},
+    {"odds in scope all: game info comes first", state("odds"),
+     {"#Filters", "Filter by Game Info", "Filter by Comps", "#Game Info", "1 rows", "#Items", "1 rows"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListEntries, testing::ValuesIn(listCases),
+                         [](const auto& info) { return caseName(info.param.what); });
+
+TEST(ListEntryTexts, SayWhatTheyDo)
+{
+    const s::ScopeSuggestionRow& gameInfo = *s::suggestScopes("odds").front().row;
+    EXPECT_EQ(p::scopeSuggestionTitle(gameInfo), "Filter by Game Info");
+    EXPECT_EQ(p::scopeSuggestionSubtitle(gameInfo), "Show only game info");
+    const s::SubfilterSuggestionRow& prismatic = *s::suggestSubfilters("prism").front().row;
+    EXPECT_EQ(p::subfilterSuggestionTitle(prismatic), "Filter augments by Prismatic");
+    EXPECT_EQ(p::subfilterSuggestionSubtitle(prismatic), "Show only Prismatic augments");
+}
+
+// Moving the highlight over champ's list: 0 #Filters, 1 and 2 suggestions, 3 #Game Info, 4 and 5, 6 #Items, 7,
+// 8 #Resources, 9.
+class HighlightMoves : public testing::Test {
+protected:
+    void SetUp() override { entries = fixture.entriesFor(state("champ")); }
+    ListFixture fixture;
+    p::ListEntries entries;
+};
+
+TEST_F(HighlightMoves, SkipHeadingsAndNeverWrap)
+{
+    namespace h = p::highlight;
+    ASSERT_EQ(entries.size(), 10u);
+    ASSERT_EQ(h::first(entries), 1);
+    EXPECT_EQ(h::last(entries), 9);
+    EXPECT_EQ(h::next(entries, 1), 2);
+    EXPECT_EQ(h::next(entries, 2), 4) << "over the Game Info heading";
+    EXPECT_EQ(h::next(entries, 9), 9) << "no wrap at the end";
+    EXPECT_EQ(h::previous(entries, 1), 1) << "no wrap at the start";
+    EXPECT_EQ(h::previous(entries, 4), 2);
+}
+
+TEST_F(HighlightMoves, JumpBetweenGroups)
+{
+    namespace h = p::highlight;
+    EXPECT_EQ(h::nextGroup(entries, 1), 4);
+    EXPECT_EQ(h::nextGroup(entries, 2), 4) << "from anywhere in a group";
+    EXPECT_EQ(h::nextGroup(entries, 5), 7);
+    EXPECT_EQ(h::nextGroup(entries, 9), 9) << "the last group stays";
+    EXPECT_EQ(h::previousGroup(entries, 9), 7);
+    EXPECT_EQ(h::previousGroup(entries, 5), 1) << "to the first row of the previous group";
+    EXPECT_EQ(h::previousGroup(entries, 4), 1);
+    EXPECT_EQ(h::previousGroup(entries, 2), 2) << "the first group stays";
+}
+
+TEST_F(HighlightMoves, FindRowsByValue)
+{
+    namespace h = p::highlight;
+    EXPECT_EQ(h::find(entries, "filter-champions"), 1);
+    EXPECT_EQ(h::find(entries, "filter-comps"), 2);
+    EXPECT_EQ(h::find(entries, "no-such-row"), std::nullopt);
+    EXPECT_EQ(h::find(entries, ""), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The palette's real QML rendered offscreen with the compiled-in set data and the local storage in a
+// temporary directory, driven with key presses: the groups, the badge, the filter bar and the footer
+// for representative queries. Each case keeps a picture of the window in the test output.
+
+#include "file_key_value_storage.h"
+#include "palette_interface.h"
+#include "record.h"
+
+#include "../state/case_name.h"
+#include "../state/fixed_clock.h"
+#include "offscreen_application.h"
+#include "palette_test_support.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
+
+namespace p = qorvid::palette;
+namespace s = qorvid::state;
+
+namespace {
+
+constexpr long long now = 1'702'580'700'000;
+// The panel fades and zooms in over 150 ms; until then its content is not all there to see.
+constexpr int entryAnimationMs = 200;
+
+// The window and the interface behind it, shared by the cases (QML keeps the first singletons).
+struct PaletteWindow {
+    QTemporaryDir dataDir;
+    qorvid::services::FileKeyValueStorage storage{dataDir.path()};
+    FixedClock clock{now};
+    palette_test::RecordingHost host;
+    QQuickView view;
+    p::PaletteInterface interface{{storage, host, clock, "Linux x86_64"}};
+
+    PaletteWindow()
+    {
+        interface.store().setData(palette_test::compiledInData(), now);
+        interface.install(*view.engine(), {QStringLiteral("http://127.0.0.1:9"), QStringLiteral(":/qorvid/assets")});
+        view.setColor(Qt::transparent);
+        view.setSource(QUrl(QStringLiteral("qrc:/Qorvid/Palette/Main.qml")));
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("the palette window was never shown");
+        QTest::qWait(entryAnimationMs);
+    }
+
+    static PaletteWindow& instance()
+    {
+        offscreenApplication();
+        static auto* window = new PaletteWindow();
+        return *window;
+    }
+
+    s::AppStore& store() { return interface.store(); }
+
+    void reset()
+    {
+        store().setSelectedItem(nullptr);
+        store().setActiveSubfilter(std::nullopt);
+        store().setSearchScope("all");
+        store().setQuery({});
+        QTest::qWait(20);
+    }
+
+    void type(const std::string& text)
+    {
+        for (const char c : text) QTest::keyClick(&view, c);
+        QTest::qWait(20);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&view, key, modifiers);
+        QTest::qWait(20);
+    }
+
+    // The visible items of this object name, top to bottom.
+    std::vector<QQuickItem*> visible(const QString& objectName)
+    {
+        std::vector<QQuickItem*> found;
+        collect(view.contentItem(), objectName, QRectF(0, 0, view.width(), view.height()), found);
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return found;
+    }
+
+    std::vector<std::string> texts(const QString& objectName, const char* property = "text")
+    {
+        std::vector<std::string> out;
+        for (QQuickItem* item : visible(objectName)) out.push_back(item->property(property).toString().toStdString());
+        return out;
+    }
+
+    // Keeps a picture of the window under the test output directory.
+    void keepPicture(const std::string& name)
+    {
+        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        view.grabWindow().save(dir + "/palette-view-" + QString::fromStdString(name) + ".png");
+    }
+
+private:
+    // Walks the visual tree (list delegates have no QObject parent) through shown items only, keeping
+    // those inside the area their clipping ancestors leave visible.
+    void collect(QQuickItem* item, const QString& objectName, QRectF visibleArea, std::vector<QQuickItem*>& found)
+    {
+        if (!item->isVisible() || item->opacity() <= 0) return;
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        if (item->clip()) visibleArea = visibleArea.intersected(box);
+        if (item->objectName() == objectName && box.intersects(visibleArea)) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child, objectName, visibleArea, found);
+    }
+};
+
+struct ViewCase {
+    const char* what;
+    std::string scopeTab;   // a tab chosen with Ctrl/Cmd+n first ("" for none)
+    std::string query;
+    int downs = 0;          // Down presses after typing
+    std::vector<std::string> headings;
+    std::string badge;      // "Label/KeyCap", "" for none
+    std::vector<std::string> footerButtons;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.what; }
+
+class PaletteView : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    const ViewCase& c = GetParam();
+    if (!c.scopeTab.empty()) window.press(static_cast<Qt::Key>(Qt::Key_0 + std::stoi(c.scopeTab)), Qt::ControlModifier);
+    window.type(c.query);
+    for (int i = 0; i < c.downs; ++i) window.press(Qt::Key_Down);
+
+    EXPECT_EQ(window.texts("groupHeading"), c.headings);
+    const auto badge = window.texts("searchBadgeText");
+    const auto keycap = window.texts("searchBadgeKeyCap");
+    EXPECT_EQ(badge.empty() ? std::string() : badge.front() + "/" + keycap.front(), c.badge);
+    std::vector<std::string> footer;
+    for (const char* label : {"Actions", "Copy Code", "Close", "Filter"})
+        if (!window.visible(QString::fromStdString("button " + std::string(label))).empty()) footer.push_back(label);
+    EXPECT_EQ(footer, c.footerButtons);
+    window.keepPicture(caseName(c.what));
+}
+
+const std::vector<ViewCase> viewCases{
+    {"home view", "", "", 0, {"System"}, "", {"Close", "Filter"}},
+    {"jinx", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab", {"Close", "Filter"}},
+    {"jinx with the champion highlighted", "", "jinx", 1, {"Filters", "Champions"}, "Comps/Tab",
+     {"Actions", "Close", "Filter"}},
+    {"champ", "", "champ", 0, {"Filters", "Game Info", "Items", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
+    {"a pasted team code", "", "02abc123TFTSet16", 0, {"Filters"}, "Add Comp/Enter", {"Close", "Filter"}},
+    {"the comps tab", "1", "", 0, {"Comps"}, "", {"Actions", "Copy Code", "Close", "Filter"}},
+    {"update", "", "update", 0, {"Filters", "System", "Resources"}, "Comps/Tab", {"Close", "Filter"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaletteView, testing::ValuesIn(viewCases),
+                         [](const auto& info) { return caseName(info.param.what); });
+
+TEST(PaletteViewNotices, NameTheScopeAndQueryWhenNothingMatches)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.press(Qt::Key_3, Qt::ControlModifier);
+    window.type("zzz");
+    EXPECT_EQ(window.texts("emptyNotice", "detail"), std::vector<std::string>{"No items match \"zzz\""});
+    ASSERT_EQ(window.visible("filterBar").size(), 1u);
+    ASSERT_EQ(window.visible("scopeChip").size(), 1u);
+    EXPECT_EQ(window.visible("scopeChip").front()->property("chip").toMap().value("text").toString(), "Items");
+    EXPECT_TRUE(window.visible("subfilterChip").empty());
+    EXPECT_FALSE(window.visible("button Clear filter").empty());
+    window.keepPicture("no_items_match");
+}
+
+TEST(PaletteViewNotices, TheFooterNamesTheDataVersion)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    const std::string version(window.store().state()->data->version());
+    EXPECT_EQ(window.texts("footerVersion"), std::vector<std::string>{"Version " + version + " • Updated Today 19:05"});
+}
+
+TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.type("ahri");
+    window.press(Qt::Key_Down);
+    window.press(Qt::Key_Return);
+    ASSERT_EQ(window.visible("detailFrame").size(), 1u);
+    EXPECT_TRUE(window.visible("groupHeading").empty()) << "the detail view takes the whole panel";
+    window.keepPicture("detail_frame");
+    window.press(Qt::Key_Escape);
+    EXPECT_TRUE(window.visible("detailFrame").empty());
+    EXPECT_EQ(window.store().state()->query, "ahri") << "the query is kept";
+    window.type("x");
+    EXPECT_EQ(window.store().state()->query, "ahrix") << "the search field has the focus again";
+}
+
+} // namespace
