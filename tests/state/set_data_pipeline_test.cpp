@@ -1,0 +1,341 @@
+// The data pipeline and the interface's start-up against real parts: an HTTP server on 127.0.0.1, the
+// host's command boundary with its store file in a temporary directory, the stores.
+#include "../host/host_under_test.h"
+#include "../support/local_http_server.h"
+
+#include "app_store.h"
+#include "built_in_comps.h"
+#include "compiled_in_set_data.h"
+#include "interface_startup.h"
+#include "memory_storage.h"
+#include "network_http_client.h"
+#include "record.h"
+#include "set_data_pipeline.h"
+#include "settings_store.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using qorvid::data::Json;
+namespace s = qorvid::state;
+using qorvid::host::testing::HostUnderTest;
+using qorvid::host::testing::processEventsUntil;
+
+namespace {
+
+constexpr long long now = 1'760'000'000'000;
+constexpr long long day = 86'400'000;
+constexpr char remotePath[] = "/storage/v1/object/public/tft-data/set16.json";
+
+// The application every Qt part below needs; a first member, so it exists before the others.
+struct ApplicationGuard {
+    ApplicationGuard() { qorvid::host::testing::ensureApplication(); }
+};
+
+struct FixedClock final : s::Clock {
+    long long time = now;
+    long long nowMs() const override { return time; }
+};
+
+// A small valid set document in file form.
+Json remoteDocument()
+{
+    return Json::parse(R"({
+        "setNumber": 16, "setName": "Remote Set", "version": "99.1",
+        "champions": [{"id": "tft16_x", "name": "X", "cost": 1, "traits": [],
+                       "abilityVariables": [{"name": "Damage", "value": [0, 1, 2, 3]}]}],
+        "items": [{"id": "tft_item_x", "name": "Blade", "recipe": [], "stats": {"AD": 0.1}, "effects": {"AD": 0.1}}],
+        "traits": [{"id": "TFT16_X", "name": "Xs", "breakpoints": [2]}],
+        "comps": [{"id": "shurima-azir", "name": "Our own Azir", "teamCode": "02TFTSet16"}]
+    })");
+}
+
+std::vector<std::string> compIds(const s::AppStore& store)
+{
+    std::vector<std::string> ids;
+    for (const auto& comp : store.state()->data->comps()) ids.emplace_back(qorvid::data::recordId(*comp.record));
+    return ids;
+}
+
+class Pipeline : public ::testing::Test {
+protected:
+    Pipeline() : hostUnderTest(dataDir.path(), pageDir.path()), store(storage, clock) {}
+
+    s::SetDataPipeline pipeline(qorvid::services::NetworkHttpClient::Limits limits = {})
+    {
+        http = std::make_unique<qorvid::services::NetworkHttpClient>(limits);
+        return s::SetDataPipeline(store, hostUnderTest.host->bridge("main"), *http, clock,
+                                  (server.baseUrl() + remotePath).toStdString());
+    }
+
+    s::UpdateResult update(s::SetDataPipeline& pipeline)
+    {
+        std::optional<s::UpdateResult> result;
+        pipeline.updateSetData([&](s::UpdateResult r) { result = std::move(r); });
+        EXPECT_TRUE(processEventsUntil([&] { return result.has_value(); }));
+        return result.value_or(s::UpdateResult{});
+    }
+
+    Json storedCopy() { return hostUnderTest.call("load_data").value(); }
+
+    ApplicationGuard application;
+    QTemporaryDir dataDir, pageDir;
+    HostUnderTest hostUnderTest;
+    LocalHttpServer server;
+    FixedClock clock;
+    s::MemoryStorage storage;
+    s::AppStore store;
+    std::unique_ptr<qorvid::services::NetworkHttpClient> http;
+};
+
+TEST_F(Pipeline, ARemoteDocumentIsNormalisedMergedStoredAndPutIntoTheStore)
+{
+    server.respondWith({200, QByteArray::fromStdString(remoteDocument().dump())});
+    auto p = pipeline();
+    const s::UpdateResult result = update(p);
+    ASSERT_TRUE(result.success) << result.error;
+    EXPECT_EQ(result.timestamp, now);
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].target, QByteArray(remotePath) + "?t=" + QByteArray::number(now));
+    EXPECT_EQ(server.requests()[0].headers.value("cache-control"), "no-cache, no-store, must-revalidate");
+
+    EXPECT_EQ(store.state()->lastUpdate, now);
+    EXPECT_EQ(store.state()->data->setName(), "Remote Set");
+    const Json& champion = store.state()->data->document()["champions"][0];
+    EXPECT_TRUE(champion["abilityVariables"].is_object()) << "normalised";
+    EXPECT_EQ(store.state()->data->document()["items"][0]["stats"], Json({{"ad", 10}}));
+    const std::vector<std::string> ids = compIds(store);
+    ASSERT_EQ(ids.size(), 19u) << "its own shurima-azir and the other 18 built-in comps";
+    EXPECT_EQ(ids.front(), "shurima-azir");
+    EXPECT_EQ(store.state()->data->document()["comps"][0]["name"], "Our own Azir");
+
+    const Json stored = storedCopy();
+    EXPECT_EQ(stored["data"], store.state()->data->document()) << "the host keeps the document in use";
+}
+
+struct FallbackCase {
+    const char* what;
+    LocalHttpServer::Response response;
+    qorvid::services::NetworkHttpClient::Limits limits;
+    const char* reason;
+};
+
+class PipelineFallback : public Pipeline, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(PipelineFallback, NetworkTroubleUsesTheCompiledInDataset)
+{
+    server.respondWith(GetParam().response);
+    auto p = pipeline(GetParam().limits);
+    ::testing::internal::CaptureStderr();
+    const s::UpdateResult result = update(p);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(result.success) << result.error;
+    EXPECT_NE(console.find(std::string("[API] Network fetch failed, using bundled data: ") + GetParam().reason),
+              std::string::npos) << console;
+    EXPECT_EQ(store.state()->data->setName(), "Lores & Legends");
+    EXPECT_EQ(store.state()->data->champions().size(), 101u);
+    EXPECT_EQ(compIds(store).size(), 19u);
+    EXPECT_EQ(store.state()->lastUpdate, now);
+    EXPECT_EQ(storedCopy()["data"]["setName"], "Lores & Legends") << "the stored copy is replaced by it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PipelineFallback,
+    ::testing::Values(
+        FallbackCase{"status 404", {404, "missing"}, {}, "HTTP 404"},
+        FallbackCase{"not JSON", {200, "<html>"}, {}, "the response is not JSON"},
+        FallbackCase{"slow", {200, "{}", std::chrono::milliseconds(3000)}, {std::chrono::milliseconds(300), 1 << 20},
+                     "no complete response within 300 ms"},
+        FallbackCase{"oversized", {200, QByteArray(4096, ' ') + "{}"}, {std::chrono::milliseconds(5000), 1024},
+                     "the response is larger than 1024 bytes"}),
+    [](const auto& info) { return std::string(info.param.what) == "status 404" ? std::string("status404")
+                                  : std::string(info.param.what) == "not JSON" ? std::string("notJson")
+                                                                               : std::string(info.param.what); });
+
+struct InvalidCase {
+    const char* what;
+    const char* key;
+    Json value;
+    const char* failure;
+};
+
+class PipelineValidation : public Pipeline, public ::testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(PipelineValidation, ARefusedDocumentChangesNothing)
+{
+    Json document = remoteDocument();
+    document[GetParam().key] = GetParam().value;
+    server.respondWith({200, QByteArray::fromStdString(document.dump())});
+    auto p = pipeline();
+    ::testing::internal::CaptureStderr();
+    const s::UpdateResult result = update(p);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.error, "Invalid data received from API");
+    EXPECT_NE(console.find(GetParam().failure), std::string::npos) << console;
+    EXPECT_NE(console.find("[DataUpdater] Update failed: Invalid data received from API"), std::string::npos);
+    EXPECT_EQ(store.state()->data, nullptr) << "the store keeps what it had";
+    EXPECT_TRUE(storedCopy()["data"].is_null()) << "nothing was handed to the host";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PipelineValidation,
+                         ::testing::Values(InvalidCase{"setNumberZero", "setNumber", 0, "Invalid set number"},
+                                           InvalidCase{"blankSetName", "setName", "   ", "Invalid set name"},
+                                           InvalidCase{"noChampions", "champions", Json::array(), "No champions found"},
+                                           InvalidCase{"noItems", "items", Json::array(), "No items found"},
+                                           InvalidCase{"noTraits", "traits", Json::array(), "No traits found"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Pipeline, ADocumentWithoutItemsFailsNormalisation)
+{
+    Json document = remoteDocument();
+    document.erase("items");
+    server.respondWith({200, QByteArray::fromStdString(document.dump())});
+    auto p = pipeline();
+    const s::UpdateResult result = update(p);
+    EXPECT_FALSE(result.success);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(store.state()->data, nullptr);
+}
+
+TEST(SetDataStaleness, IsSevenDaysToTheMillisecond)
+{
+    EXPECT_TRUE(s::isSetDataStale(0, now));
+    EXPECT_FALSE(s::isSetDataStale(now - s::staleAfterMs, now));
+    EXPECT_TRUE(s::isSetDataStale(now - s::staleAfterMs - 1, now));
+    EXPECT_FALSE(s::isSetDataStale(now - 6 * day, now));
+}
+
+// ---- start-up
+
+struct RecordingNotifier final : s::Notifier {
+    std::vector<s::Notification> shown;
+    void notify(s::Notification notification) override { shown.push_back(std::move(notification)); }
+};
+
+struct ManualScheduler final : s::Scheduler {
+    std::vector<std::pair<int, std::function<void()>>> pending;
+    void after(int ms, std::function<void()> task) override { pending.emplace_back(ms, std::move(task)); }
+    void runAll()
+    {
+        auto tasks = std::move(pending);
+        for (auto& [ms, task] : tasks) task();
+    }
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void storeOnDisk(const Json& document, long long timestamp)
+    {
+        QFile file(QDir(dataDir.path()).filePath("tft-data.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(Json{{"setData", document}, {"lastUpdate", timestamp}}.dump()));
+    }
+
+    void start()
+    {
+        hostUnderTest = std::make_unique<HostUnderTest>(dataDir.path(), pageDir.path());
+        settings = std::make_unique<s::SettingsStore>(storage);
+        store = std::make_unique<s::AppStore>(storage, clock);
+        pipeline = std::make_unique<s::SetDataPipeline>(*store, hostUnderTest->host->bridge("main"), http, clock, "");
+        startup = std::make_unique<s::InterfaceStartup>(s::InterfaceStartup::Services{
+            *store, *settings, *pipeline, hostUnderTest->host->bridge("main"), notifier, scheduler, clock});
+        bool loaded = false;
+        startup->start([&loaded] { loaded = true; });
+        ASSERT_TRUE(processEventsUntil([&] { return loaded; }));
+    }
+
+    ApplicationGuard application;
+    QTemporaryDir dataDir, pageDir;
+    FixedClock clock;
+    s::MemoryStorage storage;
+    qorvid::services::NetworkHttpClient http;
+    RecordingNotifier notifier;
+    ManualScheduler scheduler;
+    std::unique_ptr<HostUnderTest> hostUnderTest;
+    std::unique_ptr<s::SettingsStore> settings;
+    std::unique_ptr<s::AppStore> store;
+    std::unique_ptr<s::SetDataPipeline> pipeline;
+    std::unique_ptr<s::InterfaceStartup> startup;
+};
+
+TEST_F(Startup, NothingStoredUsesTheCompiledInDataWithoutReminder)
+{
+    start();
+    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends");
+    EXPECT_EQ(store->state()->lastUpdate, now);
+    ASSERT_EQ(scheduler.pending.size(), 1u);
+    EXPECT_EQ(scheduler.pending[0].first, 2000);
+    scheduler.runAll();
+    EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(Startup, AStoredCopyEightDaysOldIsUsedAndARefreshOffered)
+{
+    Json document = remoteDocument();
+    document.erase("comps");
+    storeOnDisk(document, now - 8 * day);
+    start();
+    EXPECT_EQ(store->state()->data->setName(), "Remote Set");
+    EXPECT_EQ(store->state()->lastUpdate, now - 8 * day) << "its stored time is kept";
+    EXPECT_EQ(compIds(*store).size(), 19u);
+    scheduler.runAll();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].title, "Data update available");
+    EXPECT_EQ(notifier.shown[0].description, "TFT data has not been updated in 7+ days. Update now?");
+    EXPECT_EQ(notifier.shown[0].actionLabel, "Update");
+    EXPECT_EQ(notifier.shown[0].durationMs, 10000);
+}
+
+TEST_F(Startup, AStoredCopySixDaysOldNeedsNoReminder)
+{
+    storeOnDisk(remoteDocument(), now - 6 * day);
+    start();
+    EXPECT_EQ(store->state()->data->setName(), "Remote Set");
+    scheduler.runAll();
+    EXPECT_TRUE(notifier.shown.empty());
+}
+
+TEST_F(Startup, AStoredCopyThatFailsValidationIsKeptButNotUsed)
+{
+    Json document = remoteDocument();
+    document["setName"] = " ";
+    storeOnDisk(document, now - day);
+    ::testing::internal::CaptureStderr();
+    start();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Invalid set name"), std::string::npos);
+    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends");
+    EXPECT_EQ(store->state()->lastUpdate, now);
+    EXPECT_EQ(hostUnderTest->call("load_data").value()["data"]["setName"], " ") << "the stored copy stays";
+}
+
+TEST_F(Startup, AStoredHotkeyTheHostRefusesFallsBackToTheDefault)
+{
+    s::SettingsStore(storage).setGlobalHotkey("Ctrl+Shift+NoSuchKey");
+    ::testing::internal::CaptureStderr();
+    start();
+    ASSERT_TRUE(processEventsUntil([&] { return settings->state()->globalHotkey == s::defaultGlobalHotkey; }));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("[App] Failed to restore hotkey: Invalid shortcut: "),
+              std::string::npos);
+}
+
+TEST_F(Startup, TheReminderUpdateReportsItsOutcomeInPlace)
+{
+    storeOnDisk(remoteDocument(), now - 8 * day);
+    start();
+    scheduler.runAll();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    notifier.shown[0].action();
+    ASSERT_TRUE(processEventsUntil([&] { return notifier.shown.size() == 3; }));
+    EXPECT_EQ(notifier.shown[1].kind, s::Notification::Kind::Loading);
+    EXPECT_EQ(notifier.shown[1].title, "Updating TFT data...");
+    EXPECT_EQ(notifier.shown[2].kind, s::Notification::Kind::Success);
+    EXPECT_EQ(notifier.shown[2].title, "Data updated successfully!");
+    EXPECT_EQ(notifier.shown[2].id, notifier.shown[1].id);
+    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << "no remote address in tests: bundled data";
+}
+
+} // namespace

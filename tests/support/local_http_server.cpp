@@ -1,0 +1,48 @@
+#include "local_http_server.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+LocalHttpServer::LocalHttpServer()
+{
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QByteArray LocalHttpServer::baseUrl() const
+{
+    return "http://127.0.0.1:" + QByteArray::number(server_.serverPort());
+}
+
+void LocalHttpServer::serve(QTcpSocket* socket)
+{
+    // Reads until the end of the request head, then answers once.
+    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    socket->setProperty("head", head);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0 || socket->property("answered").toBool()) return;
+    socket->setProperty("answered", true);
+
+    const QList<QByteArray> lines = head.left(end).split('\n');
+    Request request;
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.target = requestLine.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0) request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    requests_.append(request);
+
+    const Response response = response_;
+    QTimer::singleShot(response.delay, socket, [socket, response] {
+        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n"
+                      + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n");
+        socket->write(response.body);
+        socket->disconnectFromHost();
+    });
+}

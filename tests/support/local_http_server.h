@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QTcpServer>
+
+#include <chrono>
+
+// A real HTTP/1.1 server on 127.0.0.1 for tests: answers every GET with the configured response and
+// records what it was asked.
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        std::chrono::milliseconds delay{0}; // before the answer starts
+    };
+
+    struct Request {
+        QByteArray target; // path and query, as sent
+        QMap<QByteArray, QByteArray> headers; // names lower-cased
+    };
+
+    LocalHttpServer();
+
+    // The server's base address, "http://127.0.0.1:<port>".
+    QByteArray baseUrl() const;
+    void respondWith(Response response) { response_ = std::move(response); }
+    const QList<Request>& requests() const { return requests_; }
+
+private:
+    void serve(class QTcpSocket* socket);
+
+    QTcpServer server_;
+    Response response_;
+    QList<Request> requests_;
+};
