@@ -1,9 +1,9 @@
 #include "interface_setup.h"
 
 #include "clock.h"
-#include "compiled_in_set_data.h"
 #include "data_directory.h"
 #include "file_key_value_storage.h"
+#include "network_http_client.h"
 #include "palette_interface.h"
 
 #include <QQmlEngine>
@@ -16,7 +16,7 @@ namespace {
 class InstalledInterface final : public QObject {
 public:
     InstalledInterface(state::HostBridge& host, QObject* parent)
-        : QObject(parent), storage_(services::perUserDataDirectory()), interface_({storage_, host, clock_})
+        : QObject(parent), storage_(services::perUserDataDirectory()), interface_({storage_, host, clock_, http_})
     {
     }
 
@@ -25,6 +25,7 @@ public:
 private:
     services::FileKeyValueStorage storage_;
     state::SystemClock clock_;
+    services::NetworkHttpClient http_;
     PaletteInterface interface_;
 };
 
@@ -33,9 +34,9 @@ private:
 void installInterface(QQmlEngine& engine, state::HostBridge& host)
 {
     auto* installed = new InstalledInterface(host, &engine);
-    // The compiled-in dataset, until the start-up sequence puts the stored copy in place.
-    installed->interface().store().setData(data::makeSetData(data::loadCompiledInSetData()));
     installed->interface().install(engine);
+    // The loading screen shows from here until the set data is in place.
+    installed->interface().startup().start();
 }
 
 } // namespace qorvid::palette

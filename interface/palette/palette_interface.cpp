@@ -12,9 +12,12 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
     : QObject(parent),
       store_(services.storage, services.clock, services.platformName),
       settings_(services.storage),
+      pipeline_(store_, services.host, services.http, services.clock, std::move(services.remoteSetDataUrl)),
+      refresh_(pipeline_, notifications_),
+      startup_({store_, settings_, pipeline_, services.host, notifications_, services.clock}),
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
-      palette_({store_, services.host, actions_, rows_, services.clock, services.platformName}),
+      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
       detail_(store_, actions_)
 {
 }
@@ -28,6 +31,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Notifications", &notifications_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Icons", &icons_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Startup", &startup_);
     rows_.exposeToQml();
     qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
     qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",

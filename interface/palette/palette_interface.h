@@ -3,6 +3,7 @@
 #include "app_store.h"
 #include "assets/asset_image_provider.h"
 #include "clock.h"
+#include "data_refresh.h"
 #include "detail_controller.h"
 #include "host_bridge.h"
 #include "icon_font.h"
@@ -11,7 +12,9 @@
 #include "palette_controller.h"
 #include "record_actions.h"
 #include "row_services.h"
+#include "set_data_pipeline.h"
 #include "settings_store.h"
+#include "startup_screen.h"
 
 #include <QObject>
 
@@ -22,7 +25,8 @@ class QQmlEngine;
 namespace qorvid::palette {
 
 // The interface layer's parts for one host: the two stores (restored from the local storage when
-// built), the notification host, the palette's and the detail view's controllers and the icon set.
+// built), the data pipeline and the palette's refresh, the start-up sequence, the notification host, the
+// palette's and the detail view's controllers and the icon set.
 class PaletteInterface final : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +34,8 @@ public:
         state::KeyValueStorage& storage;
         state::HostBridge& host;
         const state::Clock& clock;
+        data::HttpClient& http;
+        std::string remoteSetDataUrl = state::remoteSetDataUrl();
         std::string_view platformName = state::currentPlatformName();
     };
 
@@ -40,10 +46,11 @@ public:
     NotificationCenter& notifications() { return notifications_; }
     PaletteController& palette() { return palette_; }
     DetailController& detail() { return detail_; }
+    StartupScreen& startup() { return startup_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows). The singletons are registered once per process: QML
+    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup). The singletons are registered once per process: QML
     // keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
@@ -51,6 +58,9 @@ private:
     state::AppStore store_;
     state::SettingsStore settings_;
     NotificationCenter notifications_;
+    state::SetDataPipeline pipeline_;
+    state::DataRefresh refresh_;
+    StartupScreen startup_;
     RecordActions actions_;
     RowServices rows_;
     PaletteController palette_;

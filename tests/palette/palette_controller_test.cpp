@@ -5,7 +5,9 @@
 #include "palette_controller.h"
 
 #include "app_store.h"
+#include "data_refresh.h"
 #include "memory_storage.h"
+#include "network_http_client.h"
 #include "notification_center.h"
 #include "onboarding_tasks.h"
 #include "record.h"
@@ -80,7 +82,10 @@ protected:
     s::AppStore store{storage, clock, "Linux x86_64"};
     p::RecordActions actions{{store, host, notices, clock}};
     p::RowServices rows{{store, clock, [this](const qorvid::palette::links::OutsideLink& link) { actions.openLink(link); }}};
-    p::PaletteController palette{{store, host, actions, rows, clock, "Linux x86_64"}};
+    qorvid::services::NetworkHttpClient http;
+    s::SetDataPipeline pipeline{store, host, http, clock, ""}; // no remote address: the compiled-in data
+    s::DataRefresh refresh{pipeline, notices};
+    p::PaletteController palette{{store, host, actions, rows, clock, refresh, "Linux x86_64"}};
     palette_test::OpenedUrls opened;
 };
 
@@ -276,6 +281,30 @@ TEST_F(PaletteKeysOnTheStore, EnterChoosesTheHighlightedRow)
     EXPECT_FALSE(press(Qt::Key_Escape)) << "the palette's keys rest while the detail view shows";
     store.setSelectedItem(nullptr);
     EXPECT_EQ(focus.count(), 1) << "closing the detail view gives the search field the focus";
+}
+
+TEST_F(PaletteKeysOnTheStore, TheSystemRowRunsOneRefreshAndIsDisabledMeanwhile)
+{
+    store.setData(palette_test::compiledInData(), now - 8 * 86'400'000LL);
+    palette.setQuery("update");
+    highlight("system-update");
+    EXPECT_TRUE(press(Qt::Key_Return));
+    EXPECT_TRUE(palette.updating());
+    const auto systemRow = [this] {
+        for (const p::ListEntry& entry : palette.results()->entries())
+            if (entry.value == "system-update") return entry;
+        return p::ListEntry{};
+    };
+    EXPECT_TRUE(systemRow().disabled);
+    palette.chooseEntry(palette.results()->highlightIndex());
+    EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Updating TFT data..."}) << "one refresh, one notice";
+
+    palette_test::settle();
+    EXPECT_FALSE(palette.updating());
+    EXPECT_FALSE(systemRow().disabled);
+    EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Data updated successfully!"});
+    EXPECT_EQ(host.commands(), std::vector<std::string>{"save_data"});
+    EXPECT_EQ(state().lastUpdate, now) << "no remote address here: the compiled-in data, refreshed now";
 }
 
 TEST_F(PaletteKeysOnTheStore, TabWithTheMenuOpenAppliesTheBestSuggestion)

@@ -3,6 +3,7 @@
 // for representative queries. Each case keeps a picture of the window in the test output.
 
 #include "file_key_value_storage.h"
+#include "network_http_client.h"
 #include "palette_interface.h"
 #include "record.h"
 
@@ -41,7 +42,8 @@ struct PaletteWindow {
     FixedClock clock{now};
     palette_test::RecordingHost host;
     QQuickView view;
-    p::PaletteInterface interface{{storage, host, clock, "Linux x86_64"}};
+    qorvid::services::NetworkHttpClient http;
+    p::PaletteInterface interface{{storage, host, clock, http, {}, "Linux x86_64"}};
 
     PaletteWindow()
     {

@@ -6,6 +6,7 @@
 #include "app_store.h"
 #include "built_in_comps.h"
 #include "compiled_in_set_data.h"
+#include "data_refresh.h"
 #include "interface_startup.h"
 #include "memory_storage.h"
 #include "network_http_client.h"
@@ -58,6 +59,11 @@ std::vector<std::string> compIds(const s::AppStore& store)
     for (const auto& comp : store.state()->data->comps()) ids.emplace_back(qorvid::data::recordId(*comp.record));
     return ids;
 }
+
+struct RecordingNotifier final : s::Notifier {
+    std::vector<s::Notification> shown;
+    void notify(s::Notification notification) override { shown.push_back(std::move(notification)); }
+};
 
 class Pipeline : public ::testing::Test {
 protected:
@@ -201,6 +207,65 @@ TEST_F(Pipeline, ADocumentWithoutItemsFailsNormalisation)
     EXPECT_EQ(store.state()->data, nullptr);
 }
 
+// ---- the palette's refresh
+
+TEST_F(Pipeline, ThePalettesRefreshRunsOneAtATimeAndReportsInPlace)
+{
+    server.respondWith({200, QByteArray::fromStdString(remoteDocument().dump())});
+    auto p = pipeline();
+    RecordingNotifier notifier;
+    s::DataRefresh refresh(p, notifier);
+    int changes = 0;
+    refresh.onRunningChanged([&] { ++changes; });
+
+    refresh.start();
+    refresh.start();
+    EXPECT_TRUE(refresh.running());
+    ASSERT_TRUE(processEventsUntil([&] { return !refresh.running(); }));
+
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(server.requests().size(), 1) << "the second start was ignored";
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[0].kind, s::Notification::Kind::Loading);
+    EXPECT_EQ(notifier.shown[0].title, "Updating TFT data...");
+    EXPECT_EQ(notifier.shown[1].kind, s::Notification::Kind::Success);
+    EXPECT_EQ(notifier.shown[1].title, "Data updated successfully!");
+    EXPECT_EQ(notifier.shown[1].id, notifier.shown[0].id);
+    EXPECT_EQ(store.state()->data->setName(), "Remote Set");
+    EXPECT_EQ(store.state()->lastUpdate, now);
+}
+
+TEST(PaletteRefresh, AFailedSaveIsLoggedShownAndLeavesTheDataAsItWas)
+{
+    ApplicationGuard application;
+    QTemporaryDir dataDir, pageDir;
+    // A file where the data directory should be: the host cannot store the refreshed copy.
+    QFile blocker(dataDir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    HostUnderTest hostUnderTest(blocker.fileName(), pageDir.path());
+    FixedClock clock;
+    s::MemoryStorage storage;
+    s::AppStore store(storage, clock);
+    store.setData(qorvid::data::makeSetData(remoteDocument()), now - 8 * day);
+    qorvid::services::NetworkHttpClient http;
+    s::SetDataPipeline p(store, hostUnderTest.host->bridge("main"), http, clock, "");
+    RecordingNotifier notifier;
+    s::DataRefresh refresh(p, notifier);
+
+    ::testing::internal::CaptureStderr();
+    refresh.start();
+    ASSERT_TRUE(processEventsUntil([&] { return !refresh.running(); }));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(log.find("[Update] Failed: Failed to save store: "), std::string::npos) << log;
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[1].kind, s::Notification::Kind::Error);
+    EXPECT_EQ(notifier.shown[1].title.rfind("Update failed: Failed to save store: ", 0), 0u) << notifier.shown[1].title;
+    EXPECT_EQ(store.state()->data->setName(), "Remote Set");
+    EXPECT_EQ(store.state()->lastUpdate, now - 8 * day);
+}
+
 TEST(SetDataStaleness, IsSevenDaysToTheMillisecond)
 {
     EXPECT_TRUE(s::isSetDataStale(0, now));
@@ -210,11 +275,6 @@ TEST(SetDataStaleness, IsSevenDaysToTheMillisecond)
 }
 
 // ---- start-up
-
-struct RecordingNotifier final : s::Notifier {
-    std::vector<s::Notification> shown;
-    void notify(s::Notification notification) override { shown.push_back(std::move(notification)); }
-};
 
 struct ManualScheduler final : s::Scheduler {
     std::vector<std::pair<int, std::function<void()>>> pending;

@@ -46,10 +46,12 @@ PaletteController::PaletteController(Services services, QObject* parent)
         onStoreChanged(next, previous);
     });
     windowToggled_ = s_.host.listen(windowToggledEvent, [this](const data::Json&) { windowToggled(); });
+    // The "System" row is disabled while the refresh runs.
+    s_.refresh.onRunningChanged([this] { rebuild(false); });
     rebuild(true);
 }
 
-PaletteController::~PaletteController() = default;
+PaletteController::~PaletteController() { s_.refresh.onRunningChanged(nullptr); }
 
 // ---- reading the store --------------------------------------------------------------------------------
 
@@ -308,10 +310,7 @@ void PaletteController::activate(int index)
     switch (entry.type) {
     case EntryType::ScopeSuggestion: applyScopeSuggestion(entry.scopeSuggestion->scope, false); break;
     case EntryType::SubfilterSuggestion: applySubfilterSuggestion(*entry.subfilterSuggestion); break;
-    case EntryType::SystemUpdate:
-        // The data update from the palette is not part of the program yet: the row is listed but does nothing.
-        state::logToConsole("[Update] Updating the data from the palette is not available in this version");
-        break;
+    case EntryType::SystemUpdate: s_.refresh.start(); break;
     case EntryType::Record: {
         const data::Json record = *entry.record; // the store's changes may release the listed record
         const RowChoice choice = rowChoice(*entry.kind, record, s_.clock.nowMs());

@@ -3,6 +3,7 @@
 #include "actions_menu_model.h"
 #include "app_store.h"
 #include "clock.h"
+#include "data_refresh.h"
 #include "host_bridge.h"
 #include "palette_keys.h"
 #include "placeholder_animation.h"
@@ -52,6 +53,7 @@ public:
         RecordActions& actions;
         const RowServices& rows;
         const state::Clock& clock;
+        state::DataRefresh& refresh;
         std::string_view platformName;
     };
 
@@ -67,7 +69,7 @@ public:
     QString versionHover() const;
     bool actionsAvailable() const;
     bool copyCodeAvailable() const;
-    bool updating() const { return false; }
+    bool updating() const { return s_.refresh.running(); }
     bool detailOpen() const;
     QVariantList tabs() const;
     QString modifierKey() const { return modifierKey_; }

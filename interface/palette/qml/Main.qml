@@ -1,13 +1,21 @@
 import QtQuick
 import Qorvid.Interface
 
-// The interface's root page: the palette's panel on a transparent page, showing the palette or, while a
-// record is selected, its detail view; the notifications over both.
+// The interface's root page on a transparent window: the loading card until the set data is in place,
+// then the palette's panel, showing the palette or, while a record is selected, its detail view; the
+// notifications over both.
 Item {
     id: page
     width: 820
     height: 600
 
+    Loader {
+        anchors.fill: parent
+        active: Startup.loading
+        sourceComponent: LoadingCard {}
+    }
+
+    // Enters with a fade and zoom when the loading ends.
     Rectangle {
         id: panel
         anchors.fill: parent
@@ -15,12 +23,8 @@ Item {
         color: Theme.panelFill
         border.width: 1
         border.color: Theme.panelBorder
-        opacity: 0
-        scale: 0.95
-        Component.onCompleted: {
-            opacity = 1
-            scale = 1
-        }
+        opacity: Startup.loading ? 0 : 1
+        scale: Startup.loading ? 0.95 : 1
         Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
