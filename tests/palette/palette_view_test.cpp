@@ -32,8 +32,6 @@ namespace s = qorvid::state;
 namespace {
 
 constexpr long long now = 1'702'580'700'000;
-// The panel fades and zooms in over 150 ms; until then its content is not all there to see.
-constexpr int entryAnimationMs = 200;
 
 // The window and the interface behind it, shared by the cases (QML keeps the first singletons).
 struct PaletteWindow {
@@ -53,7 +51,6 @@ struct PaletteWindow {
         view.setSource(QUrl(QStringLiteral("qrc:/Qorvid/Palette/Main.qml")));
         view.show();
         if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("the palette window was never shown");
-        QTest::qWait(entryAnimationMs);
     }
 
     static PaletteWindow& instance()
