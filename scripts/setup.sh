@@ -8,6 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-5compat-dev qt6-declarative-dev-tools
   libx11-dev libxcb1-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  libxtst-dev # the palette benchmark presses the hotkey like a keyboard
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
