@@ -51,19 +51,7 @@ public:
         return focus;
     }
 
-    Window activeWindow()
-    {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        Window active = 0;
-        if (XGetWindowProperty(display_, root_, activeWindow_, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                               &data) == Success && data && count == 1)
-            active = *reinterpret_cast<Window*>(data);
-        if (data) XFree(data);
-        return active;
-    }
+    Window activeWindow() { return static_cast<Window>(propertyOf(root_, activeWindow_, XA_WINDOW)); }
 
     bool isViewable(Window window)
     {
@@ -129,18 +117,21 @@ private:
         return found;
     }
 
-    pid_t ownerOf(Window window)
+    pid_t ownerOf(Window window) { return static_cast<pid_t>(propertyOf(window, wmPid_, XA_CARDINAL)); }
+
+    // A window's property holding one 32-bit value (a long to Xlib), or 0 when it has none.
+    unsigned long propertyOf(Window window, Atom property, Atom expectedType)
     {
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        pid_t pid = 0;
-        if (XGetWindowProperty(display_, window, wmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+        unsigned long value = 0;
+        if (XGetWindowProperty(display_, window, property, 0, 1, False, expectedType, &type, &format, &count, &after,
                                &data) == Success && data && count == 1)
-            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+            value = *reinterpret_cast<unsigned long*>(data);
         if (data) XFree(data);
-        return pid;
+        return value;
     }
 
     Display* display_;
