@@ -18,7 +18,8 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
-      detail_(store_, actions_)
+      detail_(store_, actions_),
+      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName})
 {
 }
 
@@ -32,6 +33,8 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Notifications", &notifications_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Icons", &icons_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Startup", &startup_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "DataRefresh", &refresh_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "SettingsView", &settingsView_);
     rows_.exposeToQml();
     qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
     qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",

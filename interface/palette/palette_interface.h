@@ -3,7 +3,7 @@
 #include "app_store.h"
 #include "assets/asset_image_provider.h"
 #include "clock.h"
-#include "data_refresh.h"
+#include "data_refresh_model.h"
 #include "detail_controller.h"
 #include "host_bridge.h"
 #include "icon_font.h"
@@ -14,6 +14,7 @@
 #include "row_services.h"
 #include "set_data_pipeline.h"
 #include "settings_store.h"
+#include "settings_view_model.h"
 #include "startup_screen.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ namespace qorvid::palette {
 
 // The interface layer's parts for one host: the two stores (restored from the local storage when
 // built), the data pipeline and the palette's refresh, the start-up sequence, the notification host, the
-// palette's and the detail view's controllers and the icon set.
+// palette's, the settings view's and the detail view's controllers and the icon set.
 class PaletteInterface final : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +51,7 @@ public:
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup). The singletons are registered once per process: QML
+    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView). The singletons are registered once per process: QML
     // keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
@@ -59,12 +60,13 @@ private:
     state::SettingsStore settings_;
     NotificationCenter notifications_;
     state::SetDataPipeline pipeline_;
-    state::DataRefresh refresh_;
+    DataRefreshModel refresh_;
     StartupScreen startup_;
     RecordActions actions_;
     RowServices rows_;
     PaletteController palette_;
     DetailController detail_;
+    SettingsViewModel settingsView_;
     IconFont icons_;
     state::StoreSubscription assetCatalog_;
 };

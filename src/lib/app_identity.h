@@ -1,12 +1,13 @@
 #pragma once
 
+#include "build_settings.h"
 #include "data_directory.h"
 
 // The application's identity, fixed in the program.
 namespace qorvid::host {
 
 inline constexpr char productName[] = "Qorvid";
-inline constexpr char productVersion[] = "0.1.0";
+using data::build::productVersion;
 // Names the per-user data directory, which the interface's services find.
 using services::applicationIdentifier;
 

@@ -24,7 +24,8 @@ const QUrl rootPage(QStringLiteral("qrc:/Qorvid/Palette/Main.qml"));
 int runHost(int argc, char** argv, const StartedHook& onStarted)
 {
     QGuiApplication::setApplicationName(QString::fromUtf8(productName));
-    QGuiApplication::setApplicationVersion(QString::fromUtf8(productVersion));
+    QGuiApplication::setApplicationVersion(
+        QString::fromUtf8(productVersion.data(), static_cast<qsizetype>(productVersion.size())));
     QGuiApplication::setOrganizationDomain(QStringLiteral("dralmo.com"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(applicationIdentifier));
     QGuiApplication app(argc, argv);

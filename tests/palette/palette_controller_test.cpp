@@ -5,7 +5,7 @@
 #include "palette_controller.h"
 
 #include "app_store.h"
-#include "data_refresh.h"
+#include "data_refresh_model.h"
 #include "memory_storage.h"
 #include "network_http_client.h"
 #include "notification_center.h"
@@ -84,7 +84,7 @@ protected:
     p::RowServices rows{{store, clock, [this](const qorvid::palette::links::OutsideLink& link) { actions.openLink(link); }}};
     qorvid::services::NetworkHttpClient http;
     s::SetDataPipeline pipeline{store, host, http, clock, ""}; // no remote address: the compiled-in data
-    s::DataRefresh refresh{pipeline, notices};
+    p::DataRefreshModel refresh{pipeline, notices};
     p::PaletteController palette{{store, host, actions, rows, clock, refresh, "Linux x86_64"}};
     palette_test::OpenedUrls opened;
 };

@@ -5,6 +5,7 @@
 #include "lucide_glyphs.h"
 #include "placeholder_steps.h"
 #include "search_chrome.h"
+#include "settings_texts.h"
 
 #include "../state/case_name.h"
 #include "palette_test_support.h"
@@ -104,6 +105,16 @@ TEST(FooterTexts, NameVersionAndAge)
               "Version " + std::string(data->version()) + " • Updated Today 11:00");
     EXPECT_EQ(p::footerVersionHover(nullptr, 0), "TFT Set 16 • Last updated: Never");
     EXPECT_EQ(p::footerVersionHover(data.get(), now), "TFT Set 16 • Last updated: 12/16/25 12:00 PM");
+}
+
+TEST(SettingsTexts, NameProgramDataAndHotkey)
+{
+    const auto& data = palette_test::compiledInData();
+    EXPECT_EQ(p::programVersionLine(), "Version: 0.1.0");
+    EXPECT_EQ(p::setDataLine(nullptr), "TFT Set 16 • vloading...");
+    EXPECT_EQ(p::setDataLine(data.get()), "TFT Set 16 • v" + std::string(data->version()));
+    EXPECT_EQ(p::toggleHint("Linux x86_64"), "Press Ctrl+Shift+I to toggle window");
+    EXPECT_EQ(p::toggleHint("MacIntel"), "Press ⌘+Shift+I to toggle window");
 }
 
 TEST(PlaceholderSteps, TypeHoldDeleteAndPause)

@@ -6,6 +6,7 @@
 #include "network_http_client.h"
 #include "palette_interface.h"
 #include "record.h"
+#include "app_store_persistence.h"
 
 #include "../state/case_name.h"
 #include "../state/fixed_clock.h"
@@ -16,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -81,6 +83,21 @@ struct PaletteWindow {
     {
         QTest::keyClick(&view, key, modifiers);
         QTest::qWait(20);
+    }
+
+    void click(QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    std::vector<std::string> noticeTitles()
+    {
+        p::NotificationCenter& notices = interface.notifications();
+        std::vector<std::string> titles;
+        for (int row = 0; row < notices.rowCount(); ++row)
+            titles.push_back(notices.data(notices.index(row), p::NotificationCenter::TitleRole).toString().toStdString());
+        return titles;
     }
 
     // The visible items of this object name, top to bottom.
@@ -208,6 +225,43 @@ TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
     EXPECT_EQ(window.store().state()->query, "ahri") << "the query is kept";
     window.type("x");
     EXPECT_EQ(window.store().state()->query, "ahrix") << "the search field has the focus again";
+}
+
+TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.store().setSearchScope("system");
+    QTest::qWait(20);
+    const std::string version(window.store().state()->data->version());
+    EXPECT_EQ(window.texts("settingsProgramVersion"), std::vector<std::string>{"Version: 0.1.0"});
+    EXPECT_EQ(window.texts("settingsSetData"), std::vector<std::string>{"TFT Set 16 • v" + version});
+    EXPECT_EQ(window.texts("settingsToggleHint"), std::vector<std::string>{"Press Ctrl+Shift+I to toggle window"});
+    EXPECT_TRUE(window.visible("emptyNotice").empty()) << "the view is what the scope shows";
+    window.keepPicture("settings");
+
+    window.store().setData(window.store().state()->data, now - 8 * 86'400'000LL);
+    QTest::qWait(20);
+    ASSERT_EQ(window.visible("settingsUpdateData").size(), 1u);
+    QQuickItem* update = window.visible("settingsUpdateData").front();
+    // The refresh runs to its end within the click (the host answers on the next turn of the event loop):
+    // its passing states show in the property changes.
+    QSignalSpy label(update, SIGNAL(labelChanged()));
+    QSignalSpy enabled(update, &QQuickItem::enabledChanged);
+    window.click(update);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled.count() == 2; }));
+    EXPECT_EQ(label.count(), 2) << "\"Updating...\" while it ran";
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_EQ(update->property("label").toString(), "Update Data");
+    EXPECT_EQ(update->property("detail").toString(), "Today 19:05") << "refreshed now";
+
+    window.store().toggleFavorite(s::shareRecord(qorvid::data::Json{{"id", "tft16_ahri"}, {"type", "champion"}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.storage.get(std::string(s::appStorageKey)).value().has_value(); }));
+    window.click(window.visible("settingsClearStorage").front());
+    EXPECT_FALSE(window.storage.get(std::string(s::appStorageKey)).value().has_value());
+    const std::vector<std::string> notices = window.noticeTitles();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Local storage cleared! Refresh to reset all data."), notices.end());
+    EXPECT_FALSE(window.store().state()->favorites->empty()) << "nothing in memory changes";
 }
 
 } // namespace

@@ -8,7 +8,6 @@ namespace qorvid::palette {
 namespace {
 constexpr long long dayMs = 86'400'000;
 constexpr char versionWithoutData[] = "15.24.1";
-constexpr long long setWithoutData = 16;
 } // namespace
 
 std::string lastUpdateLabel(long long lastUpdate, long long nowMs)
@@ -32,7 +31,7 @@ std::string footerVersionText(const data::SetData* data, long long lastUpdate, l
 
 std::string footerVersionHover(const data::SetData* data, long long lastUpdate)
 {
-    const long long set = data ? data->setNumber() : setWithoutData;
+    const long long set = data ? data->setNumber() : setNumberWithoutData;
     const std::string when = lastUpdate == 0
         ? std::string("Never")
         : QLocale().toString(QDateTime::fromMSecsSinceEpoch(lastUpdate), QLocale::ShortFormat).toStdString();

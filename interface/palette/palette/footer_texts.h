@@ -7,6 +7,9 @@
 // The texts of the palette's footer and of the last-update label it shares with the settings view.
 namespace qorvid::palette {
 
+// The set the footer and the settings view name while no data is loaded.
+inline constexpr long long setNumberWithoutData = 16;
+
 // "Never" for 0; else by whole days since `lastUpdate`: "Today HH:mm", "Yesterday HH:mm", "{d} days
 // ago" up to six days, and the short date of the default locale (the system's)
 // from seven on. Times are local, on a 24-hour clock.

@@ -47,11 +47,11 @@ PaletteController::PaletteController(Services services, QObject* parent)
     });
     windowToggled_ = s_.host.listen(windowToggledEvent, [this](const data::Json&) { windowToggled(); });
     // The "System" row is disabled while the refresh runs.
-    s_.refresh.onRunningChanged([this] { rebuild(false); });
+    connect(&s_.refresh, &DataRefreshModel::runningChanged, this, [this] { rebuild(false); });
     rebuild(true);
 }
 
-PaletteController::~PaletteController() { s_.refresh.onRunningChanged(nullptr); }
+PaletteController::~PaletteController() = default;
 
 // ---- reading the store --------------------------------------------------------------------------------
 

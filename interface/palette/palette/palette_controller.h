@@ -3,7 +3,7 @@
 #include "actions_menu_model.h"
 #include "app_store.h"
 #include "clock.h"
-#include "data_refresh.h"
+#include "data_refresh_model.h"
 #include "host_bridge.h"
 #include "palette_keys.h"
 #include "placeholder_animation.h"
@@ -53,7 +53,7 @@ public:
         RecordActions& actions;
         const RowServices& rows;
         const state::Clock& clock;
-        state::DataRefresh& refresh;
+        DataRefreshModel& refresh;
         std::string_view platformName;
     };
 

@@ -109,14 +109,7 @@ ListView {
             line: qsTr("Browsing by category is not in this version yet: type to search.")
         }
     }
-    Component {
-        id: settingsView
-        PlaceholderPanel {
-            icon: "Settings"
-            title: qsTr("Settings")
-            line: qsTr("The settings view is not in this version yet. Press ESC to go back.")
-        }
-    }
+    Component { id: settingsView; SettingsPanel {} }
     Component {
         id: recordRow
         ListEntry {

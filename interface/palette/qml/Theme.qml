@@ -101,6 +101,12 @@ QtObject {
     readonly property int textBody: 14
     readonly property int textSearch: 18
 
+    // The settings view: slate cards, a blue refresh and a red reset
+    readonly property color settingsCardFill: alpha("#1d293d", 0.5)
+    readonly property color settingsCardBorder: "#314158"
+    readonly property color settingsUpdateTint: "#51a2ff"
+    readonly property color settingsResetTint: "#ff6467"
+
     // The loading card
     readonly property color frostedFill: "#cc0f172a"
     readonly property color frostedBorder: "#80334155"

@@ -1,0 +1,91 @@
+import QtQuick
+import Qorvid.Interface
+
+// The settings view inside the palette: the program's and the data's versions, refreshing the data and
+// erasing the local storage. It holds no list rows: the palette's keys work as everywhere.
+Column {
+    id: panel
+    objectName: "settingsPanel"
+    spacing: 12
+    topPadding: 12
+    bottomPadding: 12
+    leftPadding: 8
+    rightPadding: 8
+
+    Text {
+        text: qsTr("Settings")
+        color: Theme.textBright
+        font.pixelSize: Theme.textSearch
+        font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    SettingsCard {
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        title: qsTr("Qorvid")
+
+        Text {
+            objectName: "settingsProgramVersion"
+            text: SettingsView.programVersion
+            color: Theme.text
+            font.pixelSize: Theme.textBody
+        }
+        Text {
+            objectName: "settingsSetData"
+            text: SettingsView.setDataLine
+            color: Theme.text
+            font.pixelSize: Theme.textBody
+        }
+        Text {
+            objectName: "settingsToggleHint"
+            text: SettingsView.toggleHint
+            color: Theme.textMuted
+            font.pixelSize: Theme.textSmall
+        }
+    }
+
+    SettingsCard {
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        title: qsTr("Data Management")
+
+        SettingsButton {
+            width: parent.width
+            objectName: "settingsUpdateData"
+            label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
+            detail: SettingsView.lastUpdateLabel
+            icon: "RefreshCw"
+            spinning: DataRefresh.running
+            enabled: !DataRefresh.running
+            tint: Theme.settingsUpdateTint
+            onClicked: DataRefresh.start()
+        }
+        Text {
+            text: qsTr("Checks Community Dragon API for latest TFT data")
+            color: Theme.textFaint
+            font.pixelSize: Theme.textSmall
+        }
+        SettingsButton {
+            width: parent.width
+            objectName: "settingsClearStorage"
+            label: qsTr("Clear Local Storage")
+            detail: qsTr("Reset all")
+            icon: "Trash2"
+            tint: Theme.settingsResetTint
+            onClicked: SettingsView.clearLocalStorage()
+        }
+        Text {
+            text: qsTr("Clears all local data and resets app state")
+            color: Theme.textFaint
+            font.pixelSize: Theme.textSmall
+        }
+    }
+
+    Text {
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Press ESC to close • Use arrow keys to navigate")
+        color: Theme.textFaint
+        font.pixelSize: Theme.textSmall
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data_refresh.h"
+
+#include <QObject>
+
+namespace qorvid::palette {
+
+// The palette's data refresh for its views and controllers: whether it runs, and starting it.
+class DataRefreshModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+public:
+    DataRefreshModel(state::SetDataPipeline& pipeline, state::Notifier& notifier, QObject* parent = nullptr);
+
+    bool running() const { return refresh_.running(); }
+
+    // Starts a refresh unless one started from the palette still runs.
+    Q_INVOKABLE void start() { refresh_.start(); }
+
+signals:
+    void runningChanged();
+
+private:
+    state::DataRefresh refresh_;
+};
+
+} // namespace qorvid::palette

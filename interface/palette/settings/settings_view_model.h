@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app_store.h"
+#include "clock.h"
+#include "key_value_storage.h"
+#include "notifications.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string_view>
+
+namespace qorvid::palette {
+
+// The settings view inside the palette (the scope "system"): the program's and the data's versions, the
+// hotkey hint, the last-update label, and erasing the interface's local storage. The refresh it offers
+// is the palette's (DataRefreshModel).
+class SettingsViewModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString programVersion READ programVersion CONSTANT)
+    Q_PROPERTY(QString setDataLine READ setDataLine NOTIFY changed)
+    Q_PROPERTY(QString toggleHint READ toggleHint CONSTANT)
+    Q_PROPERTY(QString lastUpdateLabel READ lastUpdateLabel NOTIFY changed)
+public:
+    struct Services {
+        state::AppStore& store;
+        state::KeyValueStorage& storage;
+        state::Notifier& notifier;
+        const state::Clock& clock;
+        std::string_view platformName;
+    };
+
+    explicit SettingsViewModel(Services services, QObject* parent = nullptr);
+
+    QString programVersion() const;
+    QString setDataLine() const;
+    QString toggleHint() const;
+    QString lastUpdateLabel() const;
+
+    // Erases every key of the local storage, both stores' included. Nothing in memory changes: the next
+    // change to a store writes its persisted fields again.
+    Q_INVOKABLE void clearLocalStorage();
+
+signals:
+    void changed();
+
+private:
+    Services s_;
+    state::StoreSubscription subscription_;
+};
+
+} // namespace qorvid::palette
