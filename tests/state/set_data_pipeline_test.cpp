@@ -2,6 +2,7 @@
 // host's command boundary with its store file in a temporary directory, the stores.
 #include "../host/host_under_test.h"
 #include "../support/local_http_server.h"
+#include "../support/recording_host.h"
 
 #include "app_store.h"
 #include "built_in_comps.h"
@@ -396,6 +397,34 @@ TEST_F(Startup, TheReminderUpdateReportsItsOutcomeInPlace)
     EXPECT_EQ(notifier.shown[2].title, "Data updated successfully!");
     EXPECT_EQ(notifier.shown[2].id, notifier.shown[1].id);
     EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << "no remote address in tests: bundled data";
+}
+
+TEST(StartupEvents, AWindowToggledWhileLoadingCompletesTheFirstUseTask)
+{
+    ApplicationGuard application;
+    qorvid::test_support::RecordingHost host; // answers load_data with nothing, on the next turn of the loop
+    FixedClock clock;
+    s::MemoryStorage storage;
+    s::SettingsStore settings(storage);
+    s::AppStore store(storage, clock);
+    qorvid::services::NetworkHttpClient http;
+    s::SetDataPipeline pipeline(store, host, http, clock, "");
+    RecordingNotifier notifier;
+    ManualScheduler scheduler;
+    s::InterfaceStartup startup({store, settings, pipeline, host, notifier, scheduler, clock});
+    const auto toggleTaskDone = [&store] {
+        for (const s::RecordPtr& task : *store.state()->onboardingTasks)
+            if (qorvid::data::recordId(*task) == "toggle_qorvid") return task->at("completed").get<bool>();
+        return false;
+    };
+
+    bool loaded = false;
+    startup.start([&loaded] { loaded = true; });
+    host.publish("window-toggled");
+    EXPECT_FALSE(loaded) << "the loading screen still shows";
+    EXPECT_TRUE(toggleTaskDone());
+    ASSERT_TRUE(processEventsUntil([&] { return loaded; }));
+    EXPECT_EQ(host.commands(), std::vector<std::string>{"load_data"}) << "the default hotkey is not re-applied";
 }
 
 } // namespace
