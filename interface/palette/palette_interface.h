@@ -51,8 +51,8 @@ public:
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView). The singletons are registered once per process: QML
-    // keeps the first registration.
+    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView). The
+    // singletons are registered once per process: QML keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
 private:
