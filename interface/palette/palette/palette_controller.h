@@ -35,7 +35,6 @@ class PaletteController final : public QObject {
     Q_PROPERTY(QString versionHover READ versionHover NOTIFY viewChanged)
     Q_PROPERTY(bool actionsAvailable READ actionsAvailable NOTIFY viewChanged)
     Q_PROPERTY(bool copyCodeAvailable READ copyCodeAvailable NOTIFY viewChanged)
-    Q_PROPERTY(bool updating READ updating NOTIFY viewChanged)
     Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY viewChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(QString modifierKey READ modifierKey CONSTANT)

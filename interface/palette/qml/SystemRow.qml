@@ -18,7 +18,7 @@ ListEntry {
         anchors.leftMargin: 18
         anchors.verticalCenter: parent.verticalCenter
         RotationAnimation on rotation {
-            running: PaletteModel.updating
+            running: DataRefresh.running
             loops: Animation.Infinite
             from: 0
             to: 360
