@@ -20,13 +20,26 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -z "${DISPLAY:-}" ] || describe_screen >&2
     local log
-    for log in "$work_dir"/*.err; do
+    for log in "$work_dir"/*.err "$work_dir"/*.log; do
         [ -s "$log" ] || continue
         echo "--- last lines of $(basename "$log"):" >&2
         tail -n 20 "$log" >&2
     done
     exit 1
+}
+
+# What the X server shows when a test fails: the active window and every top-level window's map state.
+describe_screen() {
+    local active window
+    active=$(timeout 5 xdotool getactivewindow 2>/dev/null || echo none)
+    echo "--- active window: $active; top-level windows:"
+    for window in $(timeout 5 xdotool search --all --onlyvisible --name '.*' 2>/dev/null; \
+        timeout 5 xdotool search --all --name '^Qorvid' 2>/dev/null); do
+        echo "$window \"$(timeout 5 xdotool getwindowname "$window" 2>/dev/null)\"" \
+            "$(timeout 5 xwininfo -id "$window" 2>/dev/null | grep -o 'Map State: [A-Za-z]*')"
+    done | sort -u
 }
 
 note() {
