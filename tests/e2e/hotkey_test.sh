@@ -11,8 +11,7 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session
 
 start_test_host first "$test_host"
-wait_until 10 "a window titled Qorvid" has_palette "$first_pid"
-palette=$(palette_of "$first_pid")
+wait_until 10 "a window titled Qorvid" found_palette "$first_pid"
 wait_until 10 "the palette to be shown with focus at start" is_shown_with_focus "$palette"
 
 events() {

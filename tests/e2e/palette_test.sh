@@ -25,9 +25,7 @@ pasted_code=0201e02134002435b35835701d00f000TFTSet16
 pid=$!
 started_pids+=("$pid")
 
-has_palette() { [ -n "$(palette_of "$pid")" ]; }
-wait_until 30 "a window titled Qorvid" has_palette
-palette=$(palette_of "$pid")
+wait_until 30 "a window titled Qorvid" found_palette "$pid"
 wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
 # The pointer rests outside the palette, so only the keys move the highlight.
 xdotool mousemove 5 5

@@ -11,8 +11,7 @@ start_x_session
 pid=$!
 started_pids+=("$pid")
 
-wait_until 30 "a window titled Qorvid" has_palette "$pid"
-palette=$(palette_of "$pid")
+wait_until 30 "a window titled Qorvid" found_palette "$pid"
 wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
 note "palette $palette shown with focus"
 

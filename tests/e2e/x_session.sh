@@ -103,10 +103,13 @@ palette_of() {
     xdotool search --all --pid "$1" --name '^Qorvid$' 2>/dev/null | head -n1 || true
 }
 
-# has_palette PID: the process shows its palette; fails the test at once when the process has ended.
-has_palette() {
+# found_palette PID: the process shows its palette, whose id is kept in `palette`; fails the test at once
+# when the process has ended. The id is kept from the search that found it: while Qt starts, it creates
+# and destroys helper windows, and a search that meets one of them going away finds nothing.
+found_palette() {
     is_running "$1" || fail "process $1 ended before showing its palette"
-    [ -n "$(palette_of "$1")" ]
+    palette=$(palette_of "$1")
+    [ -n "$palette" ]
 }
 
 is_viewable() {
