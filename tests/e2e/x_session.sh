@@ -33,12 +33,12 @@ fail() {
 # What the X server shows when a test fails: the active window and every top-level window's map state.
 describe_screen() {
     local active window
-    active=$(timeout 5 xdotool getactivewindow 2>/dev/null || echo none)
+    active=$(xdotool getactivewindow 2>/dev/null || echo none)
     echo "--- active window: $active; top-level windows:"
-    for window in $(timeout 5 xdotool search --all --onlyvisible --name '.*' 2>/dev/null; \
-        timeout 5 xdotool search --all --name '^Qorvid' 2>/dev/null); do
-        echo "$window \"$(timeout 5 xdotool getwindowname "$window" 2>/dev/null)\"" \
-            "$(timeout 5 xwininfo -id "$window" 2>/dev/null | grep -o 'Map State: [A-Za-z]*')"
+    for window in $(xdotool search --all --onlyvisible --name '.*' 2>/dev/null
+        xdotool search --all --name '^Qorvid' 2>/dev/null); do
+        echo "$window \"$(xdotool getwindowname "$window" 2>/dev/null)\"" \
+            "$(xwininfo -id "$window" 2>/dev/null | grep -o 'Map State: [A-Za-z]*')"
     done | sort -u
 }
 
