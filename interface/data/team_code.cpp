@@ -1,9 +1,12 @@
 #include "team_code.h"
 
-#include "champion_index_table.h"
-#include "champion_lookup.h"
 #include "record.h"
+#include "team_planner_codes.h"
 #include "text_case.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qorvid::data {
 
@@ -14,6 +17,7 @@ constexpr std::string_view defaultSetId = "TFTSet16";
 constexpr std::string_view versionPrefix = "02";
 constexpr std::size_t digitsPerSlot = 3;
 constexpr int boardColumns = 7;
+constexpr int emptySlot = 0;
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,16 +70,22 @@ DecodedTeam decodeTeamCode(std::string_view code, const RecordViews& champions)
     team.setId = suffix ? std::string(code.substr(code.size() - suffix)) : std::string(defaultSetId);
     team.raw = toLower(code.substr(0, code.size() - suffix));
 
+    // Each champion's code once, in list order: the first champion of a code wins.
+    std::vector<std::pair<int, const RecordView*>> codes;
+    codes.reserve(champions.size());
+    for (const RecordView& champion : champions)
+        if (const auto planner = teamPlannerCodeOf(*champion.record)) codes.emplace_back(*planner, &champion);
+
     std::string_view body = team.raw;
     if (body.starts_with(versionPrefix)) body.remove_prefix(versionPrefix.size());
     for (std::size_t pos = 0; pos + digitsPerSlot <= body.size(); pos += digitsPerSlot) {
         const int slot = slotValue(body, pos);
         if (slot < 0) break;
-        const int position = slot >> 7;
-        const std::string_view name = championNameOfIndex(slot & 0x7F);
-        if (name.empty()) continue;
-        const RecordView* champion = findChampionByName(champions, name);
-        if (!champion) continue;
+        if (slot == emptySlot) continue;
+        const auto match = std::find_if(codes.begin(), codes.end(), [&](const auto& entry) { return entry.first == slot; });
+        if (match == codes.end()) continue;
+        const RecordView* champion = match->second;
+        const int position = static_cast<int>(pos / digitsPerSlot);
         team.units.push_back(DecodedUnit{
             .championId = std::string(recordId(*champion->record)),
             .championName = std::string(trimmed(champion->name)),

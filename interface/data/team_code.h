@@ -13,9 +13,12 @@ struct DecodedUnit {
     std::string championId;   // the matched champion's id
     std::string championName; // the matched champion's name, trimmed
     int stars = 1;            // team codes carry no star level
-    int position = 0;         // board slot number, 0 to 31
-    int row = 0;              // position / 7
-    int col = 0;              // position % 7
+    // A code holds no board position: `position` is the unit's slot number in the code (0 for the
+    // first slot after "02", empty and unknown slots counted), so units never share a place; `row` and
+    // `col` lay the slots out over a 7-column board, `position` / 7 and `position` % 7.
+    int position = 0;
+    int row = 0;
+    int col = 0;
 
     bool operator==(const DecodedUnit&) const = default;
 };
@@ -33,9 +36,9 @@ struct DecodedTeam {
 bool isTeamCode(std::string_view text);
 
 // Decodes a team-planner code into the champions of `champions` it names. The code is not trimmed;
-// after an optional "02", every three hexadecimal digits are one slot (5 bits board position, 7 bits
-// champion index); leftover digits, and everything from a character that is not a hexadecimal digit
-// on, are ignored.
+// after an optional "02", every three hexadecimal digits are one slot holding a champion's 12-bit
+// team-planner code (teamPlannerCodeOf); "000" is an empty slot, and a code no champion has is left
+// out. Leftover digits, and everything from a character that is not a hexadecimal digit on, are ignored.
 DecodedTeam decodeTeamCode(std::string_view code, const RecordViews& champions);
 
 } // namespace qorvid::data

@@ -1,17 +1,19 @@
 // The compiled-in set-16 dataset: the counts and properties the rest of the program relies on.
-#include "champion_index_table.h"
-#include "champion_lookup.h"
 #include "compiled_in_set_data.h"
 #include "item_stats.h"
 #include "record.h"
 #include "set_data.h"
 #include "team_code.h"
+#include "team_planner_codes.h"
 #include "text_case.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,7 +120,6 @@ TEST(CompiledInSetData, HasTheFourItemFamiliesWithStatsEqualToEffects)
     for (const Json& item : items) {
         const std::string id = item["id"];
         EXPECT_TRUE(d::isItem(item)) << id;
-        EXPECT_EQ(item["recipe"], Json::array()) << id;
         EXPECT_EQ(item["stats"], item["effects"]) << id;
         EXPECT_FALSE(item.contains("apiName")) << id;
         EXPECT_TRUE(d::stringField(item, "imageUrl").starts_with("/images/items/")) << id;
@@ -205,24 +206,91 @@ TEST(CompiledInSetData, CarriesWhatThePairingExamplesNeed)
     EXPECT_EQ(strongest, (std::vector<std::string>{"Tibbers", "Ornn", "Kindred", "Shyvana", "Tahm Kench"}));
 }
 
-TEST(CompiledInSetData, ResolvesEveryTeamCodeNameToTheChampionOfThatName)
+TEST(CompiledInSetData, GivesEveryShopChampionItsOwnTeamPlannerCode)
 {
-    std::set<std::string> indexed;
-    for (const d::ChampionIndexEntry& entry : d::championIndexTable()) {
-        const d::RecordView* champion = d::findChampionByName(loaded().champions(), entry.name);
-        ASSERT_NE(champion, nullptr) << entry.name;
-        EXPECT_EQ(d::trimmed(champion->name), entry.name);
-        indexed.emplace(d::recordId(*champion->record));
+    std::map<int, std::string> owners;
+    for (const Json& champion : fileForm()["champions"]) {
+        const std::string id = champion["id"];
+        const auto code = d::teamPlannerCodeOf(champion);
+        if (id == "tft16_annietibbers") {
+            EXPECT_EQ(code, std::nullopt) << "a summon is not in the team planner";
+            continue;
+        }
+        ASSERT_TRUE(code.has_value()) << id;
+        EXPECT_GT(*code, 0) << id;
+        EXPECT_LT(*code, 4096) << id;
+        EXPECT_TRUE(owners.emplace(*code, id).second) << id << " shares " << *code << " with " << owners[*code];
     }
-    EXPECT_EQ(d::recordId(*d::findChampionByName(loaded().champions(), "Lucian & Senna")->record), "tft16_lucian");
+    EXPECT_EQ(owners.size(), 100u);
+    EXPECT_EQ(owners.at(0x359), "tft16_azir");
+    EXPECT_EQ(owners.at(35), "tft16_diana");
+    EXPECT_EQ(owners.at(803), "tft16_twistedfate");
+}
 
-    std::vector<std::string> unindexed;
-    for (const d::RecordView& champion : loaded().champions())
-        if (!indexed.contains(std::string(d::recordId(*champion.record)))) unindexed.emplace_back(d::trimmed(champion.name));
-    EXPECT_EQ(unindexed.size(), 12u);
-    EXPECT_EQ(std::set<std::string>(unindexed.begin(), unindexed.end()),
-              (std::set<std::string>{"Tristana", "Lulu", "Teemo", "Rumble", "Leona", "Diana", "Nasus", "Viego", "Qiyana",
-                                     "Dr. Mundo", "Tibbers", "Kobuko & Yuumi"}));
+TEST(CompiledInSetData, GivesCompletedItemsTwoComponentsAndComponentsNone)
+{
+    const Json& items = fileForm()["items"];
+    std::set<std::string> components;
+    int completed = 0;
+    for (const Json& item : items) {
+        const Json& recipe = item["recipe"];
+        ASSERT_TRUE(recipe.is_array()) << item["id"];
+        if (recipe.empty()) continue;
+        ++completed;
+        EXPECT_EQ(recipe.size(), 2u) << item["id"];
+        for (const Json& component : recipe) {
+            ASSERT_TRUE(component.is_string()) << item["id"];
+            components.insert(component.get<std::string>());
+        }
+    }
+    for (const std::string& id : components) EXPECT_EQ(recordWithId(items, id)["recipe"], Json::array()) << id;
+    EXPECT_EQ(components, (std::set<std::string>{"tft_item_bfsword", "tft_item_chainvest", "tft_item_fryingpan",
+                                                 "tft_item_giantsbelt", "tft_item_needlesslylargerod",
+                                                 "tft_item_negatroncloak", "tft_item_recurvebow", "tft_item_sparringgloves",
+                                                 "tft_item_spatula", "tft_item_tearofthegoddess"}));
+    // 36 standard completed items, the three tactician's items and 16 emblems; radiants, artifacts and six
+    // emblems are not made of components.
+    EXPECT_EQ(completed, 55);
+    EXPECT_EQ(recordWithId(items, "tft_item_infinityedge")["recipe"],
+              Json::parse(R"(["tft_item_bfsword", "tft_item_sparringgloves"])"));
+    EXPECT_EQ(recordWithId(items, "tft16_item_sorcereremblemitem")["recipe"],
+              Json::parse(R"(["tft_item_fryingpan", "tft_item_needlesslylargerod"])"));
+    EXPECT_EQ(recordWithId(items, "tft5_item_infinityedgeradiant")["recipe"], Json::array());
+    EXPECT_EQ(recordWithId(items, "tft16_item_wardenemblemitem")["recipe"], Json::array());
+}
+
+// The game's own data in the shared reference folder beside the source tree, when it is there.
+std::optional<Json> referenceFile(const char* name)
+{
+    const std::filesystem::path path = std::filesystem::path(QORVID_SOURCE_DIR) / ".." / "shared" / "reference" / name;
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    return Json::parse(in);
+}
+
+TEST(CompiledInSetData, CarriesTheGamesTeamPlannerCodesAndCompositions)
+{
+    const auto codes = referenceFile("teamplanner-codes-set16.json");
+    const auto game = referenceFile("cdragon-set16.json");
+    if (!codes || !game) GTEST_SKIP() << "the game's reference data is not beside the source tree";
+    std::map<std::string, int> codeOfId;
+    for (const auto& [apiName, code] : codes->items()) codeOfId[d::toLower(apiName)] = code.get<int>();
+    for (const Json& champion : fileForm()["champions"]) {
+        const auto code = codeOfId.find(champion["id"].get<std::string>());
+        if (code == codeOfId.end()) continue;
+        EXPECT_EQ(champion["teamPlannerCode"], code->second) << champion["id"];
+    }
+    std::map<std::string, Json> compositionOfId;
+    for (const Json& item : (*game)["items"]) {
+        Json composition = Json::array();
+        for (const Json& component : item["composition"]) composition.push_back(d::toLower(component.get<std::string>()));
+        compositionOfId[d::toLower(item["apiName"].get<std::string>())] = std::move(composition);
+    }
+    for (const Json& item : fileForm()["items"]) {
+        const auto composition = compositionOfId.find(item["id"].get<std::string>());
+        ASSERT_NE(composition, compositionOfId.end()) << item["id"];
+        EXPECT_EQ(item["recipe"], composition->second) << item["id"];
+    }
 }
 
 TEST(CompiledInSetData, ListsViBeforeViego)
@@ -244,20 +312,49 @@ TEST(CompiledInSetData, DecodesTheWorkedTeamCode)
         names.push_back(unit.championName);
         positions.push_back(unit.position);
         EXPECT_EQ(unit.stars, 1);
-        EXPECT_EQ(unit.row, 0);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Azir", "Renekton", "Shyvana", "Annie", "Seraphine", "Swain", "Neeko", "Vi"}));
-    EXPECT_EQ(positions, (std::vector<int>{6, 0, 6, 6, 6, 0, 6, 6}));
+    EXPECT_EQ(positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(team.units[0].championId, "tft16_azir");
     EXPECT_EQ(team.setId, "TFTSet16");
 }
 
-TEST(CompiledInSetData, DecodesEveryBuiltInCompToSomeUnits)
+// The team each built-in comp's code loads in the game, in slot order. Ten of them decoded to other
+// champions while slots were read as a position and a 7-bit index.
+TEST(CompiledInSetData, DecodesEveryBuiltInCompToTheTeamItsNamePromises)
 {
+    const std::map<std::string, std::vector<std::string>> teams{
+        {"shurima-azir", {"Azir", "Renekton", "Shyvana", "Annie", "Seraphine", "Swain", "Neeko", "Vi"}},
+        {"bilgewater-mf-lucian-senna",
+         {"Miss Fortune", "Lucian & Senna", "Tahm Kench", "Nautilus", "Fiddlesticks", "Ornn", "Shyvana", "Taric", "Wukong"}},
+        {"warden-draven", {"Draven", "Gangplank", "Nautilus", "Ambessa", "Loris", "Twisted Fate", "Briar"}},
+        {"arcanist-diana", {"Diana", "Swain", "Azir", "Lucian & Senna", "Shyvana", "Seraphine", "Taric", "Neeko", "Vi"}},
+        {"demacia-vayne-garen", {"Vayne", "Garen", "Kai'Sa", "Lux", "Poppy", "Xin Zhao", "Jarvan IV", "Sona"}},
+        {"shadow-isles-kalista", {"Kalista", "Thresh", "Braum", "Viego", "Fiddlesticks", "Kindred", "Ornn", "Gwen", "Yorick"}},
+        {"yordle-veigar", {"Veigar", "Fizz", "Kennen", "Kobuko & Yuumi", "Poppy", "Teemo", "Lulu", "Rumble"}},
+        {"piltover-seraphine", {"Diana", "Seraphine", "Azir", "Swain", "Shyvana", "Renekton", "Taric", "Neeko", "Vi"}},
+        {"arcanist-swain", {"Swain", "Mel", "Lucian & Senna", "Shyvana", "Fiddlesticks", "Ambessa", "Seraphine", "Neeko", "Vi"}},
+        {"bruiser-bard-sion", {"Sion", "Bard", "Aphelios", "Volibear", "Wukong", "Kobuko & Yuumi", "Illaoi", "Shen"}},
+        {"arcanist-annie", {"Annie", "Sylas", "Lucian & Senna", "Sett", "Zilean", "Wukong", "Kennen", "Kobuko & Yuumi"}},
+        {"freljord-lissandra",
+         {"Lissandra", "Braum", "Volibear", "Zilean", "Kobuko & Yuumi", "Sejuani", "Ashe", "Tryndamere", "Anivia"}},
+        {"ionia-yunara", {"Yunara", "Wukong", "Sett", "Kindred", "Ornn", "Kennen", "Xin Zhao", "Jhin", "Shen"}},
+        {"bilgewater-max-cap",
+         {"Nautilus", "Taric", "Wukong", "Miss Fortune", "Fiddlesticks", "Ornn", "Shyvana", "Lucian & Senna", "Tahm Kench"}},
+        {"yordle-fast-9", {"Kennen", "Kobuko & Yuumi", "Wukong", "Zilean", "Annie", "Lucian & Senna", "Sett", "Sylas"}},
+        {"arcanist-flex", {"Neeko", "Lux", "Swain", "Taric", "Shyvana", "Fiddlesticks", "Annie", "Sylas"}},
+        {"unlock-the-brock", {"Kobuko & Yuumi", "Milio", "Braum", "Lissandra", "Skarner", "Ornn", "Volibear", "Brock", "Zilean"}},
+        {"arcanist-shurima", {"Swain", "Annie", "Sylas", "Lucian & Senna", "Vi", "Fiddlesticks", "Seraphine", "Shyvana", "Azir"}},
+        {"shurima-diana", {"Neeko", "Vi", "Swain", "Renekton", "Diana", "Seraphine", "Azir", "Xerath"}},
+    };
+    ASSERT_EQ(loaded().comps().size(), teams.size());
     for (const d::RecordView& comp : loaded().comps()) {
+        const std::string id(d::recordId(*comp.record));
         const std::string_view code = d::stringField(*comp.record, "teamCode");
-        EXPECT_TRUE(d::isTeamCode(code)) << code;
-        EXPECT_FALSE(d::decodeTeamCode(code, loaded().champions()).units.empty()) << code;
+        EXPECT_TRUE(d::isTeamCode(code)) << id;
+        std::vector<std::string> names;
+        for (const d::DecodedUnit& unit : d::decodeTeamCode(code, loaded().champions()).units) names.push_back(unit.championName);
+        EXPECT_EQ(names, teams.at(id)) << id;
     }
 }
 

@@ -1,7 +1,7 @@
-#include "champion_index_table.h"
 #include "champion_lookup.h"
 #include "record.h"
 #include "team_code.h"
+#include "team_planner_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,23 @@ namespace d = qorvid::data;
 
 namespace {
 
-// Champions in an order where the worked example's short names must find the right record.
+// Champions with the game's team-planner codes, in an order where the name lookup must find the right
+// record for short names; "Nunu" carries no code and is not a compiled-in champion.
 const Json championList = Json::parse(R"([
-  {"id": "tft16_briar", "name": "Briar", "cost": 1},
-  {"id": "tft16_vi", "name": "Vi", "cost": 2},
-  {"id": "tft16_viego", "name": "Viego", "cost": 5},
-  {"id": "tft16_azir", "name": "Azir", "cost": 4},
-  {"id": "tft16_renekton", "name": "Renekton ", "cost": 4},
-  {"id": "tft16_shyvana", "name": "Shyvana", "cost": 4},
-  {"id": "tft16_annie", "name": "Annie", "cost": 4},
+  {"id": "tft16_briar", "name": "Briar", "cost": 1, "teamPlannerCode": 815},
+  {"id": "tft16_vi", "name": "Vi", "cost": 2, "teamPlannerCode": 843},
+  {"id": "tft16_viego", "name": "Viego", "cost": 5, "teamPlannerCode": 36},
+  {"id": "tft16_azir", "name": "Azir", "cost": 4, "teamPlannerCode": 857},
+  {"id": "tft16_renekton", "name": "Renekton ", "cost": 4, "teamPlannerCode": 28},
+  {"id": "tft16_shyvana", "name": "Shyvana", "cost": 4, "teamPlannerCode": 861},
+  {"id": "tft16_annie", "name": "Annie", "cost": 4, "teamPlannerCode": 854},
   {"id": "tft16_annietibbers", "name": "Tibbers", "cost": 11},
-  {"id": "tft16_seraphine", "name": "Seraphine", "cost": 4},
-  {"id": "tft16_swain", "name": "Swain", "cost": 3},
-  {"id": "tft16_neeko", "name": "Neeko", "cost": 3},
-  {"id": "tft16_aphelios", "name": "Aphelios", "cost": 2},
-  {"id": "tft16_lucian", "name": "Lucian", "cost": 2},
+  {"id": "tft16_seraphine", "name": "Seraphine", "cost": 4, "teamPlannerCode": 844},
+  {"id": "tft16_swain", "name": "Swain", "cost": 3, "teamPlannerCode": 37},
+  {"id": "tft16_neeko", "name": "Neeko", "cost": 3, "teamPlannerCode": 835},
+  {"id": "tft16_aphelios", "name": "Aphelios", "cost": 2, "teamPlannerCode": 821},
+  {"id": "tft16_kobuko", "name": "Kobuko & Yuumi", "cost": 5, "teamPlannerCode": 53},
+  {"id": "tft16_lucian", "name": "Lucian", "cost": 2, "teamPlannerCode": 52},
   {"id": "tft16_nunu", "name": "NunuWillump", "cost": 3}
 ])");
 
@@ -54,9 +56,9 @@ TEST(DecodeTeamCode, DecodesTheWorkedExample)
 {
     const d::DecodedTeam team = d::decodeTeamCode("0235901c35d35634c02534334b000000TFTSet16", champions());
     const d::DecodedTeam expected{
-        .units = {unit("tft16_azir", "Azir", 6), unit("tft16_renekton", "Renekton", 0), unit("tft16_shyvana", "Shyvana", 6),
-                  unit("tft16_annie", "Annie", 6), unit("tft16_seraphine", "Seraphine", 6), unit("tft16_swain", "Swain", 0),
-                  unit("tft16_neeko", "Neeko", 6), unit("tft16_vi", "Vi", 6)},
+        .units = {unit("tft16_azir", "Azir", 0), unit("tft16_renekton", "Renekton", 1), unit("tft16_shyvana", "Shyvana", 2),
+                  unit("tft16_annie", "Annie", 3), unit("tft16_seraphine", "Seraphine", 4), unit("tft16_swain", "Swain", 5),
+                  unit("tft16_neeko", "Neeko", 6), unit("tft16_vi", "Vi", 7)},
         .setId = "TFTSet16",
         .raw = "0235901c35d35634c02534334b000000",
     };
@@ -81,12 +83,16 @@ TEST(DecodeTeamCode, HandlesTheCodecEdgeCases)
         {"no 02 prefix: decoded from the first digit", "35901cTFTSet16", {"tft16_azir", "tft16_renekton"}, "TFTSet16", "35901c"},
         {"upper-case digits", "0235901C35DTFTSet16", {"tft16_azir", "tft16_renekton", "tft16_shyvana"}, "TFTSet16", "0235901c35d"},
         {"no suffix", "0235901c", {"tft16_azir", "tft16_renekton"}, "TFTSet16", "0235901c"},
-        {"a set-15 suffix is kept and decoded with the same table", "0235901cTFTSet15", {"tft16_azir", "tft16_renekton"},
+        {"a set-15 suffix is kept and decoded against the same champions", "0235901cTFTSet15", {"tft16_azir", "tft16_renekton"},
          "TFTSet15", "0235901c"},
         {"TFTSet without digits is no suffix", "02359TFTSet", {"tft16_azir"}, "TFTSet16", "02359tftset"},
         {"the suffix is case-sensitive", "02359tftset16", {"tft16_azir"}, "TFTSet16", "02359tftset16"},
-        {"empty slot, index without entry, champion not in the list", "0200000104f359", {"tft16_azir"}, "TFTSet16",
-         "0200000104f359"},
+        {"empty slots and codes no champion has are left out", "02000fff0a3359000", {"tft16_azir"}, "TFTSet16",
+         "02000fff0a3359000"},
+        // Read as 5 bits of position and 7 of index, the first and third slots would name Aphelios and Gangplank.
+        {"the full 12 bits tell apart codes alike in their low 7 bits", "02035335024025034",
+         {"tft16_kobuko", "tft16_aphelios", "tft16_viego", "tft16_swain", "tft16_lucian"}, "TFTSet16", "02035335024025034"},
+        {"the same champion twice", "0233533535", {"tft16_aphelios", "tft16_aphelios"}, "TFTSet16", "0233533535"},
         {"decoding stops at a character that is not a hexadecimal digit", "02359zz01cTFTSet16", {"tft16_azir"}, "TFTSet16",
          "02359zz01c"},
         {"the input is not trimmed", " 02359TFTSet16", {}, "TFTSet16", " 02359"},
@@ -100,24 +106,43 @@ TEST(DecodeTeamCode, HandlesTheCodecEdgeCases)
     }
 }
 
-TEST(DecodeTeamCode, ReadsPositionsAsRowsAndColumnsAndKeepsRepeatedChampions)
+TEST(DecodeTeamCode, PlacesUnitsByTheirSlotNumber)
 {
-    // Aphelios (index 53) at positions 1 and 9, Azir (89) at the last position 31.
-    const d::DecodedTeam team = d::decodeTeamCode("020b54b5fd9TFTSet16", champions());
-    const std::vector<d::DecodedUnit> expected{unit("tft16_aphelios", "Aphelios", 1), unit("tft16_aphelios", "Aphelios", 9),
-                                               unit("tft16_azir", "Azir", 31)};
+    // Aphelios in the first and third slots, Azir in the tenth, empty and unknown slots between.
+    const d::DecodedTeam team = d::decodeTeamCode("02335000335fff000000000000000359TFTSet16", champions());
+    const std::vector<d::DecodedUnit> expected{unit("tft16_aphelios", "Aphelios", 0), unit("tft16_aphelios", "Aphelios", 2),
+                                               unit("tft16_azir", "Azir", 9)};
     EXPECT_EQ(team.units, expected);
-    EXPECT_EQ(team.units[1].row, 1);
-    EXPECT_EQ(team.units[1].col, 2);
-    EXPECT_EQ(team.units[2].row, 4);
-    EXPECT_EQ(team.units[2].col, 3);
+    EXPECT_EQ(team.units[2].row, 1);
+    EXPECT_EQ(team.units[2].col, 2);
 }
 
-TEST(DecodeTeamCode, AChampionWithAnEmptyNameFirstMatchesEveryTableName)
+TEST(DecodeTeamCode, ReadsChampionsWithoutCodesByTheCompiledInCodesOfTheirIds)
 {
-    const Json list = Json::parse(R"([{"id": "nameless", "name": "", "cost": 1}, {"id": "tft16_azir", "name": "Azir", "cost": 4}])");
+    // A document stored before champions carried codes; its own names and order are kept.
+    const Json list = Json::parse(R"([
+      {"id": "tft16_diana", "name": "Diana", "cost": 3},
+      {"id": "tft16_twistedfate", "name": "Twisted Fate", "cost": 2},
+      {"id": "tft16_azir", "name": "Azir of Old", "cost": 4},
+      {"id": "tft16_vi", "name": "Vi", "cost": 2, "teamPlannerCode": 1},
+      {"id": "someone_else", "name": "Someone", "cost": 1}
+    ])");
     const d::RecordViews views = d::viewsOf(&list);
-    EXPECT_EQ(idsOf(d::decodeTeamCode("0235901cTFTSet16", views)), (std::vector<std::string>{"nameless", "nameless"}));
+    const d::DecodedTeam team = d::decodeTeamCode("0202332335934b001TFTSet16", views);
+    EXPECT_EQ(idsOf(team), (std::vector<std::string>{"tft16_diana", "tft16_twistedfate", "tft16_azir", "tft16_vi"}))
+        << "Vi's own code 1 wins over the compiled-in 843";
+    EXPECT_EQ(team.units[2].championName, "Azir of Old");
+    EXPECT_EQ(d::teamPlannerCodeOf(list[4]), std::nullopt);
+    EXPECT_EQ(d::compiledInTeamPlannerCode("tft16_diana"), 35);
+    EXPECT_EQ(d::compiledInTeamPlannerCode("tft16_annietibbers"), std::nullopt) << "a summon has no code";
+}
+
+TEST(DecodeTeamCode, TheFirstChampionOfACodeWins)
+{
+    const Json list = Json::parse(R"([{"id": "first", "name": "First", "teamPlannerCode": 857},
+                                      {"id": "tft16_azir", "name": "Azir", "teamPlannerCode": 857}])");
+    const d::RecordViews views = d::viewsOf(&list);
+    EXPECT_EQ(idsOf(d::decodeTeamCode("02359TFTSet16", views)), (std::vector<std::string>{"first"}));
     EXPECT_TRUE(d::decodeTeamCode("0235901cTFTSet16", {}).units.empty()) << "no champions, no units";
 }
 
@@ -187,28 +212,6 @@ TEST(IsTeamCode, AcceptsHexDigitsFollowedByASetSuffixOnly)
         {"ahri", false},
     };
     for (const auto& c : cases) EXPECT_EQ(d::isTeamCode(c.text), c.expected) << '"' << c.text << '"';
-}
-
-TEST(ChampionIndexTable, HasItsEightyNineEntriesByAscendingIndex)
-{
-    const auto table = d::championIndexTable();
-    ASSERT_EQ(table.size(), 89u);
-    std::set<std::string_view> names;
-    int previous = 0;
-    for (const d::ChampionIndexEntry& entry : table) {
-        EXPECT_GT(entry.index, previous);
-        EXPECT_LT(entry.index, 128);
-        EXPECT_EQ(d::championNameOfIndex(entry.index), entry.name);
-        names.insert(entry.name);
-        previous = entry.index;
-    }
-    EXPECT_EQ(names.size(), 89u) << "every name once";
-    const struct {
-        int index;
-        const char* name;
-    } cases[] = {{4, "Vayne"}, {52, "Lucian & Senna"}, {75, "Vi"}, {89, "Azir"}, {116, "Jhin"}, {0, ""},  {1, ""},
-                 {3, ""},      {38, ""},              {117, ""},  {127, ""},     {128, ""},    {-1, ""}};
-    for (const auto& c : cases) EXPECT_EQ(d::championNameOfIndex(c.index), c.name) << c.index;
 }
 
 } // namespace
