@@ -3,6 +3,7 @@
 #include "blank.h"
 #include "text_case.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -159,6 +160,16 @@ ItemStats extractItemStats(std::string_view text, const Json* rawStats)
     ItemStats stats = rawStats ? statsOfRawMap(*rawStats) : Json::object();
     if (stats.empty() && !text.empty()) stats = statsOfText(text);
     return stats;
+}
+
+bool isItemStats(const Json& stats)
+{
+    if (!stats.is_object() || stats.empty()) return false;
+    for (const auto& [key, value] : stats.items()) {
+        const bool known = std::any_of(rawStatTable.begin(), rawStatTable.end(), [&](const RawStat& stat) { return key == stat.key; });
+        if (!known || !value.is_number() || value.get<double>() != std::floor(value.get<double>())) return false;
+    }
+    return true;
 }
 
 } // namespace qorvid::data

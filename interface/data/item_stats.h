@@ -15,4 +15,8 @@ using ItemStats = Json;
 // `rawStats` may be null; raw names without a stat key are ignored.
 ItemStats extractItemStats(std::string_view text, const Json* rawStats = nullptr);
 
+// Whether `stats` already is a non-empty ItemStats: every key a stat key, every value a whole number.
+// Raw names are capitalised ("AD", "Health"), so no raw map of the game's is mistaken for one.
+bool isItemStats(const Json& stats);
+
 } // namespace qorvid::data

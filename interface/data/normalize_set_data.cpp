@@ -35,7 +35,7 @@ void normalizeItem(Json& item)
     if (stats->is_string()) {
         const std::string& text = stats->get_ref<const std::string&>();
         *stats = extractItemStats(text.empty() ? description : std::string_view(text));
-    } else if (stats->is_object()) {
+    } else if (stats->is_object() && !isItemStats(*stats)) {
         *stats = extractItemStats(description, &*stats);
     }
 }

@@ -73,6 +73,35 @@ TEST(NormalizeSetData, ReplacesItemStatsByTheirItemStats)
     EXPECT_EQ(document["items"].back(), 42);
 }
 
+TEST(NormalizeSetData, TakesANormalisedDocumentOverUnchanged)
+{
+    const auto once = d::normalizeSetData(Json::parse(fileFormSet));
+    ASSERT_TRUE(once.ok()) << once.error();
+    const auto twice = d::normalizeSetData(once.value());
+    ASSERT_TRUE(twice.ok()) << twice.error();
+    EXPECT_EQ(twice.value(), once.value()) << "no item loses the stats its raw variables gave";
+
+    // Only whole numbers under stat keys are ItemStats; anything else is read as raw variables.
+    const struct {
+        const char* stats;
+        const char* expected;
+    } cases[] = {
+        {R"({"ad": 35, "crit": 35})", R"({"ad": 35, "crit": 35})"},
+        {R"({"manaRegen": 1, "damageAmp": -5})", R"({"manaRegen": 1, "damageAmp": -5})"},
+        {R"({"ad": 0.35})", R"({"hp": 25})"},
+        {R"({"ad": 35, "Foo": 1})", R"({"hp": 25})"},
+        {R"({"AD": 0.35})", R"({"ad": 35})"},
+        {"{}", R"({"hp": 25})"},
+    };
+    for (const auto& c : cases) {
+        Json document = Json::parse(R"({"champions": [], "items": [{"id": "x", "recipe": [], "description": "+25 health"}]})");
+        document["items"][0]["stats"] = Json::parse(c.stats);
+        const auto result = d::normalizeSetData(document);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result.value()["items"][0]["stats"], Json::parse(c.expected)) << c.stats;
+    }
+}
+
 TEST(NormalizeSetData, TurnsAbilityVariableListsIntoMaps)
 {
     const auto result = d::normalizeSetData(Json::parse(fileFormSet));

@@ -8,8 +8,8 @@
 namespace qorvid::cli {
 
 // The set data a command works on, normalised and with the built-in comps merged: the document of
-// `dataFile` (file form) when given, else the compiled-in dataset. Unreadable files and documents that
-// cannot be normalised raise a CliError.
+// `dataFile` when given (file form, or the normalised form `data` prints: both give the same results),
+// else the compiled-in dataset. Unreadable files and documents that cannot be normalised raise a CliError.
 data::SetDataPtr loadSetData(const std::optional<std::string>& dataFile);
 
 // Reads a whole JSON document from a file, or raises a CliError.

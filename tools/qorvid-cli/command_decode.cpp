@@ -1,10 +1,16 @@
 #include "cli_data.h"
+#include "cli_error.h"
 #include "commands.h"
 #include "team_code.h"
+#include "text_case.h"
+
+#include <iostream>
+#include <string>
 
 namespace qorvid::cli {
 
 namespace {
+
 data::Json teamJson(const data::DecodedTeam& team)
 {
     data::Json units = data::Json::array();
@@ -14,14 +20,21 @@ data::Json teamJson(const data::DecodedTeam& team)
     }
     return {{"units", std::move(units)}, {"setId", team.setId}, {"raw", team.raw}};
 }
+
 } // namespace
 
 void runDecode(const std::vector<std::string>& arguments, std::ostream& out)
 {
     const CliArgs args(arguments, {"data"});
     const std::string& code = args.single("CODE");
+    if (!data::isTeamCode(code)) throw CliError("not a team code: " + code);
     const data::SetDataPtr setData = loadSetData(args.option("data"));
-    out << teamJson(data::decodeTeamCode(code, setData->champions())).dump(2) << '\n';
+    const data::DecodedTeam team = data::decodeTeamCode(data::trimmed(code), setData->champions());
+    const std::string dataSetId = "TFTSet" + std::to_string(setData->setNumber());
+    if (team.setId != dataSetId)
+        std::cerr << "qorvid-cli decode: the code is for " << team.setId << ", the data is " << dataSetId
+                  << "; decoded against the data's champions\n";
+    out << teamJson(team).dump(2) << '\n';
 }
 
 } // namespace qorvid::cli

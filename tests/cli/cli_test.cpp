@@ -1,0 +1,133 @@
+#include "json.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using qorvid::data::Json;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private directory for one test's files, removed afterwards.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "qorvid-cli-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
+        path_ = pattern;
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    fs::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs qorvid-cli with `arguments`; its two outputs pass through files in `dir`.
+CliRun cli(const std::vector<std::string>& arguments, const TempDir& dir)
+{
+    std::string command = quoted(QORVID_CLI);
+    for (const std::string& argument : arguments) command += ' ' + quoted(argument);
+    const fs::path out = dir / "stdout", err = dir / "stderr";
+    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+}
+
+std::vector<std::string> unitNames(const std::string& output)
+{
+    const Json team = Json::parse(output);
+    std::vector<std::string> names;
+    for (const Json& unit : team["units"]) names.push_back(unit["championName"]);
+    return names;
+}
+
+TEST(CliDecode, PrintsTheTeamInSlotOrderAndRefusesWhatIsNotATeamCode)
+{
+    const TempDir dir;
+    const CliRun diana = cli({"decode", "0202302535903435d34c33634334b000TFTSet16"}, dir);
+    EXPECT_EQ(diana.status, 0) << diana.err;
+    EXPECT_EQ(diana.err, "");
+    EXPECT_EQ(unitNames(diana.out), (std::vector<std::string>{"Diana", "Swain", "Azir", "Lucian & Senna", "Shyvana",
+                                                              "Seraphine", "Taric", "Neeko", "Vi"}));
+    const Json first = Json::parse(diana.out)["units"][0];
+    EXPECT_EQ(first["position"], 0);
+    EXPECT_EQ(Json::parse(diana.out)["units"][8]["position"], 8);
+
+    const CliRun padded = cli({"decode", "  0235901cTFTSet16\n"}, dir);
+    EXPECT_EQ(padded.status, 0) << padded.err;
+    EXPECT_EQ(unitNames(padded.out), (std::vector<std::string>{"Azir", "Renekton"}));
+
+    const CliRun otherSet = cli({"decode", "0235901cTFTSet15"}, dir);
+    EXPECT_EQ(otherSet.status, 0) << otherSet.err;
+    EXPECT_EQ(unitNames(otherSet.out), (std::vector<std::string>{"Azir", "Renekton"}));
+    EXPECT_NE(otherSet.err.find("TFTSet15"), std::string::npos) << otherSet.err;
+    EXPECT_NE(otherSet.err.find("TFTSet16"), std::string::npos) << otherSet.err;
+
+    for (const char* notACode : {"ahri", "", "TFTSet16", "0235901c", "02g5TFTSet16"}) {
+        const CliRun refused = cli({"decode", notACode}, dir);
+        EXPECT_EQ(refused.status, 2) << notACode;
+        EXPECT_EQ(refused.out, "") << notACode;
+        EXPECT_NE(refused.err.find("not a team code"), std::string::npos) << refused.err;
+    }
+}
+
+TEST(CliData, EitherFormGivenToDataGivesTheSameDocument)
+{
+    const TempDir dir;
+    const CliRun compiledIn = cli({"data"}, dir);
+    ASSERT_EQ(compiledIn.status, 0) << compiledIn.err;
+    const fs::path printed = dir / "printed.json";
+    std::ofstream(printed) << compiledIn.out;
+
+    const std::string fileForm = std::string(QORVID_SOURCE_DIR) + "/interface/data/set16.json";
+    const CliRun fromFileForm = cli({"data", "--data", fileForm}, dir);
+    const CliRun fromPrinted = cli({"data", "--data", printed.string()}, dir);
+    ASSERT_EQ(fromFileForm.status, 0) << fromFileForm.err;
+    ASSERT_EQ(fromPrinted.status, 0) << fromPrinted.err;
+    EXPECT_TRUE(fromFileForm.out == compiledIn.out) << "the file form normalises to the compiled-in document";
+    EXPECT_TRUE(fromPrinted.out == compiledIn.out) << "the printed document reads back unchanged";
+
+    const Json document = Json::parse(fromPrinted.out);
+    for (const Json& item : document["items"]) {
+        if (item["id"] == "tft_item_infinityedge") {
+            EXPECT_EQ(item["stats"], Json::parse(R"({"ad": 35, "crit": 35})"));
+        }
+    }
+    EXPECT_EQ(document["comps"].size(), 19u) << "the built-in comps are merged once";
+
+    const std::string code = "0236936e37003536f3202e0321000000TFTSet16";
+    EXPECT_EQ(cli({"decode", "--data", printed.string(), code}, dir).out, cli({"decode", code}, dir).out);
+}
+
+} // namespace
