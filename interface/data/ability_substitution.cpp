@@ -168,6 +168,30 @@ std::optional<Placeholder> placeholderAt(std::string_view text, std::size_t pos)
     return placeholder;
 }
 
+// Whether the shown values (indexes 1 to 3, zeros ignored) of a computed "Modified…" amount are a
+// fraction to be read as a percentage: all below 10 and not all whole. Whole values are counts (8
+// attacks, 3 targets) or flat amounts, never ratios.
+bool isFractionOfAHundred(const std::vector<double>& values)
+{
+    bool any = false;
+    bool allWhole = true;
+    for (std::size_t i = 1; i <= 3 && i < values.size(); ++i) {
+        if (values[i] == 0) continue;
+        any = true;
+        if (std::fabs(values[i]) >= 10) return false;
+        if (values[i] != std::floor(values[i])) allWhole = false;
+    }
+    return any && !allWhole;
+}
+
+// Whether every shown value (indexes 1 to 3) is below 1 in absolute value.
+bool areFractions(const std::vector<double>& values)
+{
+    for (std::size_t i = 1; i <= 3 && i < values.size(); ++i)
+        if (std::fabs(values[i]) >= 1) return false;
+    return true;
+}
+
 void scale(std::vector<double>& values, double factor)
 {
     for (double& value : values) value *= factor;
@@ -185,18 +209,14 @@ std::string placeholderValues(const Placeholder& placeholder, const Json& variab
     if (placeholder.multiplier) {
         scale(values, *placeholder.multiplier);
         percent = false;
-    } else if (name.starts_with("Modified")) {
-        bool any = false;
-        bool allBelowTen = true;
-        for (std::size_t i = 1; i <= 3 && i < values.size(); ++i) {
-            if (values[i] == 0) continue;
-            any = true;
-            if (std::fabs(values[i]) >= 10) allBelowTen = false;
-        }
-        if (any && allBelowTen) scale(values, 100);
+    } else if (name.starts_with("Modified") && isFractionOfAHundred(values)) {
+        scale(values, 100);
+        percent = true;
     } else if (name.ends_with("Ratio") || name.starts_with("Percent")) {
         scale(values, 100);
         percent = name.starts_with("PercentOf") || name.ends_with("Percent") || name.ends_with("Percentage");
+    } else if (percent && !areFractions(values)) {
+        percent = false; // a percent-like key ("BonusHealth" 400) that holds an amount, not a ratio
     }
     if (percentFollows) percent = false;
     return formatPerStarValues(values, percent);
@@ -237,14 +257,6 @@ std::string_view glossaryDefinition(std::string_view name)
     for (const auto& [keyword, definition] : keywordGlossary())
         if (keyword == name) return definition;
     return {};
-}
-
-std::string unitPropertyValue(std::string_view property)
-{
-    const auto mentions = [&](std::string_view part) { return property.find(part) != std::string_view::npos; };
-    if (mentions("DravenTakedownsRemaining")) return "11";
-    if (mentions("DravenGoldGenerated") || mentions("Mel_ManaSpent")) return "X";
-    return std::string(1, removedCounter);
 }
 
 // Removes each removed counter together with the parentheses around it on its line, if any.
@@ -305,7 +317,7 @@ std::string expandKeywordsAndUnitProperties(std::string_view text)
         if (rest.starts_with(propertyPrefix)) {
             const std::size_t close = text.find('@', i + propertyPrefix.size());
             if (close != std::string_view::npos) {
-                out += unitPropertyValue(text.substr(i + propertyPrefix.size(), close - i - propertyPrefix.size()));
+                out += removedCounter;
                 i = close + 1;
                 continue;
             }

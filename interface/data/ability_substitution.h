@@ -20,9 +20,9 @@ inline constexpr char removedCounter = '\x1D';
 std::string withoutMarkerBytes(std::string_view text);
 
 // Each keyword reference "{{TFT_Keyword_X}}" becomes two newlines, X, ": " and X's definition when the
-// glossary has X, else nothing. Each "@TFTUnitProperty.:…@" becomes "11" for Draven's remaining
-// takedowns, "X" for Draven's gold and Mel's spent mana, else nothing; a live counter that becomes
-// nothing takes its parenthesised label with it ("(So far: @…@)"), which would otherwise read empty.
+// glossary has X, else nothing. Each "@TFTUnitProperty.:…@" is a live in-game counter (Draven's gold,
+// Mel's spent mana, Sion's bonus health) that cannot be known outside a game: it becomes nothing and
+// takes its parenthesised label with it ("(So far: @…@)"), which would otherwise read empty or wrong.
 std::string expandKeywordsAndUnitProperties(std::string_view text);
 
 // Of a pair of conditional spans "<ShowIfNot.C>…</ShowIfNot.C>" and "<ShowIf.C>…</ShowIf.C>", only the

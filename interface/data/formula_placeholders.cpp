@@ -105,8 +105,9 @@ std::string evaluateFormulaPlaceholders(std::string_view text, const Json* varia
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '@') {
+            // A placeholder has at least one character between its at-signs: "@@" is two at-signs.
             const std::size_t close = text.find('@', i + 1);
-            if (close != std::string_view::npos) {
+            if (close != std::string_view::npos && close > i + 1) {
                 out += replacement(text.substr(i + 1, close - i - 1), variables, starLevel);
                 i = close + 1;
                 continue;

@@ -1,6 +1,8 @@
 #include "scaling_values.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace qorvid::data {
@@ -26,6 +28,28 @@ const Json* usable(const Json& variables, std::string_view name)
 
 ScalingValues valuesOf(std::string_view key, const Json& value) { return {numbersOf(value), isPercentLike(key)}; }
 
+// A ratio of another stat: every value shown (indexes 1 to 3) below 1 ("BiteDamageHealth" 0.03). An
+// amount of damage, shield or healing is never one.
+bool isRatio(const Json& value)
+{
+    if (!value.is_array() || value.size() < 2) return false;
+    for (std::size_t i = 1; i <= 3 && i < value.size(); ++i)
+        if (!value[i].is_number() || std::fabs(value[i].get<double>()) >= 1) return false;
+    return true;
+}
+
+// The game names a computed amount's variables differently in places: Durability is a damage reduction
+// ("DamageReduction", "DR"), a flat damage reduction is "FlatDR", Defenses are "Resists".
+struct Synonyms {
+    std::string_view name;
+    std::array<std::string_view, 2> keys;
+};
+constexpr std::array<Synonyms, 3> synonyms{{
+    {"Durability", {"DamageReduction", "DR"}},
+    {"DamageReduction", {"FlatDR", "DR"}},
+    {"Defenses", {"Resists", ""}},
+}};
+
 std::string_view withoutPrefix(std::string_view text, std::string_view prefix)
 {
     return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
@@ -37,6 +61,7 @@ struct KeywordRule {
     std::vector<std::string_view> keywords;
     std::vector<std::string_view> prefer;
     std::vector<std::string_view> avoid;
+    bool amount = true; // the rule looks for an amount, so ratios never qualify
 };
 
 const std::array<KeywordRule, 5>& keywordRules()
@@ -46,7 +71,7 @@ const std::array<KeywordRule, 5>& keywordRules()
         {"Shield", {"Shield"}, {}, {"Duration", "Percent"}},
         {"HealthDrain", {"Damage"}, {"Passive"}, {}},
         {"Heal", {"Heal"}, {}, {}},
-        {"Duration", {"Duration", "Timer"}, {}, {}},
+        {"Duration", {"Duration", "Timer"}, {}, {}, false},
     }};
     return rules;
 }
@@ -65,14 +90,18 @@ bool containsNone(std::string_view key, const std::vector<std::string_view>& par
     return true;
 }
 
-std::optional<ScalingValues> byKeywordRule(const KeywordRule& rule, const Json& variables)
+// `leadWord` is the first capitalised word of a name of several ("Rock" of "RockDamage"): a key of that
+// part which is a plain amount ("RockDamageAD", not "RockDamageMultiplier") is taken first.
+std::optional<ScalingValues> byKeywordRule(const KeywordRule& rule, const Json& variables, std::string_view leadWord)
 {
     for (const std::string_view keyword : rule.keywords) {
-        for (int scan = 0; scan < 3; ++scan) {
+        for (int scan = leadWord.empty() ? 0 : -1; scan < 3; ++scan) {
             for (const auto& [key, value] : variables.items()) {
                 if (value.is_null() || !contains(key, keyword)) continue;
                 if (contains(key, "PerSoul") || contains(key, "PerSecond")) continue;
-                if (scan == 0 && !containsAll(key, rule.prefer)) continue;
+                if (rule.amount && isRatio(value)) continue;
+                if (scan == -1 && (!contains(key, leadWord) || isPercentLike(key) || contains(key, "Mult"))) continue;
+                if (scan <= 0 && !containsAll(key, rule.prefer)) continue;
                 if (scan < 2 && !containsNone(key, rule.avoid)) continue;
                 return valuesOf(key, value);
             }
@@ -123,19 +152,32 @@ std::optional<ScalingValues> findScalingValues(std::string_view name, const Json
         }
     }
 
-    const std::string_view base = withoutPrefix(withoutPrefix(withoutPrefix(name, "Modified"), "Total"), "Bonus");
-    if (base.empty()) return std::nullopt;
+    const std::string_view computed = withoutPrefix(name, "Modified");
+    const std::string_view base = withoutPrefix(withoutPrefix(computed, "Total"), "Bonus");
     if (const Json* value = usable(variables, base)) return valuesOf(base, *value);
 
+    // The flat base of a computed amount of a named part: "BaseAttackSpeed", "SlamDamageBase".
+    const std::vector<std::string_view> words = capitalisedWords(base);
+    if (words.size() > 1) {
+        for (const std::string& key : {"Base" + std::string(computed), std::string(computed) + "Base"})
+            if (const Json* value = usable(variables, key)) return valuesOf(key, *value);
+    }
+    for (const Synonyms& entry : synonyms) {
+        if (entry.name != base) continue;
+        for (const std::string_view key : entry.keys)
+            if (const Json* value = key.empty() ? nullptr : usable(variables, key)) return valuesOf(key, *value);
+    }
+
+    const std::string_view leadWord = words.size() > 1 ? words.front() : std::string_view();
     for (const KeywordRule& rule : keywordRules()) {
         if (!contains(base, rule.name)) continue;
-        if (auto found = byKeywordRule(rule, variables)) return found;
+        if (auto found = byKeywordRule(rule, variables, leadWord)) return found;
     }
 
     for (const auto& [key, value] : variables.items())
         if (!value.is_null() && std::string_view(key).ends_with(base)) return valuesOf(key, value);
 
-    for (const std::string_view word : capitalisedWords(base)) {
+    for (const std::string_view word : words) {
         if (word.size() < 3) continue;
         for (const auto& [key, value] : variables.items())
             if (!value.is_null() && contains(key, word)) return valuesOf(key, value);

@@ -70,8 +70,9 @@ const StatDisplay* statDisplayOf(std::string_view key)
 
 std::string formatStatValue(const StatDisplay& display, double value)
 {
-    std::string text = "+";
-    text += shortestDecimal(roundHalfUp(value));
+    const double shown = roundHalfUp(value);
+    std::string text = shown < 0 ? "" : "+"; // a negative value brings its own sign
+    text += shortestDecimal(shown);
     if (display.percent) text += '%';
     return text;
 }

@@ -142,4 +142,45 @@ TEST(CompiledInText, TheWorkedExamplesHoldOnTheShippedData)
     EXPECT_NE(pieces[3].text.find("10% Critical Strike Damage"), std::string::npos);
 }
 
+// The numbers a player reads in an ability are the game's variables: counts stay counts, a computed
+// amount shows its flat base rather than a ratio of another stat, and live counters show nothing.
+TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
+{
+    const struct {
+        const char* championId;
+        const char* shown;       // a phrase of the rendered text
+        const char* neverShown;  // a wrong reading it replaced, or nullptr
+    } cases[] = {
+        {"tft16_aphelios", "Severum for the next 8 attacks", "800"},
+        {"tft16_gwen", "snipping 5 times", "500 times"},
+        {"tft16_leblanc", "as many as 3 other enemies", "300 other"},
+        {"tft16_volibear", "Bite and mark the target for 100/150/2000 physical damage", "for 3 physical"},
+        {"tft16_volibear", "He gains 400/550/9999 Health", "400%"},
+        {"tft16_viego", "Has 10% extra Attack Speed", "600%"},
+        {"tft16_brock", "hitting EVERY enemy for 150/200/1500 physical damage", "for 2 physical"},
+        {"tft16_brock", "each hitting enemies for 200/375/600 physical damage", nullptr},
+        {"tft16_braum", "with 55%/55%/90% Durability", "with  Durability"},
+        {"tft16_wukong", "Gain 100/110/400 Armor and Magic Resist", "Gain  Armor"},
+        {"tft16_tryndamere", "gaining 15% Durability", "gaining  Durability"},
+        {"tft16_draven", "Every 11 Adoration stacks pay out 1/3/5 Gold.", "Gold Earned"},
+        {"tft16_yorick", "Heal 325/370/500 Health", nullptr},
+        {"tft16_garen", "healing 250/300/1200 across the spin", nullptr},
+        {"tft16_leona", "is lowered by 15/30/60.", nullptr},
+        {"tft16_jarvaniv", "give every ally 20%/25%/50% Attack Speed", nullptr},
+        {"tft16_anivia", "deals 325/455/650 magic damage", nullptr},
+    };
+    for (const auto& c : cases) {
+        const Json* champion = loaded().championById(c.championId);
+        ASSERT_NE(champion, nullptr) << c.championId;
+        std::string shown;
+        for (const d::TextSegment& segment :
+             d::tokenizeAbilityText(d::stringField(*champion, "abilityText"), member(*champion, "abilityVariables")))
+            shown += segment.text;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.championId << ": " << shown;
+        if (c.neverShown) {
+            EXPECT_EQ(shown.find(c.neverShown), std::string::npos) << c.championId << ": " << shown;
+        }
+    }
+}
+
 } // namespace

@@ -75,6 +75,8 @@ TEST(EvaluateFormulaPlaceholders, FillsNamesAndEvaluatesArithmetic)
         {"@TFT_Augment_Thing@", R"({"TFT_Augment_Thing": 1})", ""},
         {"@A/B@ by zero", R"({"A": 1, "B": 0})", " by zero"},
         {"no closing @ sign", R"({"A": 1})", "no closing @ sign"},
+        {"two at-signs @@ are no placeholder", R"({"Gold": 3})", "two at-signs @@ are no placeholder"},
+        {"@@Gold@", R"({"Gold": 3})", "@3"},
         {"@List@", R"({"List": [1, 2, 3]})", "1,2,3"},
     };
     for (const auto& [source, variables, expected] : table) EXPECT_EQ(formulas(source, variables), expected) << source;

@@ -15,7 +15,7 @@ TEST(StatDisplay, FormatsValuesAsPlusRoundedIntegers)
     const std::tuple<const char*, double, const char*> table[] = {
         {"as", 34.6, "+35%"}, {"ad", 0.4, "+0"},    {"ap", 50, "+50"},       {"crit", 35, "+35%"},
         {"dodge", 10.5, "+11%"}, {"damageAmp", 15, "+15%"}, {"hp", 150, "+150"}, {"manaRegen", 1, "+1"},
-        {"mr", -2.5, "+-2"},
+        {"mr", -2.5, "-2"}, {"armor", -12, "-12"}, {"ad", -0.4, "+0"},
     };
     for (const auto& [key, value, expected] : table) {
         const d::StatDisplay* display = d::statDisplayOf(key);

@@ -160,6 +160,8 @@ TEST(OtherRows, ItemTraitGameInfoResource)
     EXPECT_EQ(traitRow.accessibleLabel, "Shadow Isles trait information");
     EXPECT_EQ(p::presentRow(RowKind::Trait, Json{{"id", "t"}, {"name", "T"}, {"breakpoints", Json::array()}}, nullptr, nullptr)
                   .subtitle, "");
+    EXPECT_EQ(p::presentRow(RowKind::Trait, Json{{"id", "t"}, {"name", "T"}, {"breakpoints", {1}}}, nullptr, nullptr).subtitle,
+              "1 breakpoint");
 
     const Json gameInfo = {{"id", "shop-odds"}, {"name", "Shop Odds"}, {"category", "odds"}, {"keywords", {"odds"}},
         {"description", "Odds per level"}};

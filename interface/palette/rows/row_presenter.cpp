@@ -62,14 +62,16 @@ std::string plainText(const data::DisplayPieces& pieces)
 std::string breakpointsLine(const Json& trait)
 {
     std::string line;
+    int count = 0;
     if (const Json* breakpoints = data::listField(trait, "breakpoints")) {
         for (const Json& breakpoint : *breakpoints) {
             if (!breakpoint.is_number()) continue;
-            if (!line.empty()) line += " / ";
+            if (count++ > 0) line += " / ";
             line += data::shortestDecimal(breakpoint.get<double>());
         }
     }
-    return line.empty() ? line : line + " breakpoints";
+    if (count == 0) return line;
+    return line + (count == 1 ? " breakpoint" : " breakpoints");
 }
 
 void presentChampion(RowPresentation& row, const Json& champion, const data::SetData* data)
