@@ -353,7 +353,7 @@ TEST(TraitRowView, TypeBreakpointsAndAccessibleLabel)
     const Json& trait = *setData().traits().front().record;
     RowScene scene(RowKind::Trait, trait);
     EXPECT_EQ(textOf(scene.find("traitType")), "Class");
-    EXPECT_TRUE(textOf(scene.find("rowSubtitle")).endsWith(" breakpoints"));
+    EXPECT_EQ(textOf(scene.find("rowSubtitle")), "2 breakpoint") << "the first trait has one breakpoint, at 2 units";
     scene.keepScreenshot("trait-row");
 }
 
