@@ -9,12 +9,8 @@ output_dir=$2
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-# A compositor, so the picture shows the panel's rounded corners on a transparent page. It runs before
-# the palette starts, as on a player's desktop.
-xcompmgr >"$work_dir/xcompmgr.log" 2>&1 &
-started_pids+=($!)
-compositor_running() { [ -n "$(xdotool search --name '^xcompmgr$' 2>/dev/null)" ]; }
-wait_until 20 "xcompmgr to start compositing" compositor_running
+# The picture shows the panel's rounded corners on a transparent page.
+start_compositor
 
 export QORVID_DATA_DIR="$work_dir/data"
 storage="$QORVID_DATA_DIR/local-storage.json"

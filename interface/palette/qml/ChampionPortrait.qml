@@ -208,24 +208,14 @@ Item {
                     font.weight: Font.Bold
                 }
             }
-            // The ability cut to its first three lines (rich text lays out whole, so it is clipped).
-            Item {
+            // The whole ability: rich text cannot be cut at the end of a laid-out line, and a clip
+            // left a line half drawn under the unlock line.
+            AbilityText {
                 objectName: "cardAbility"
                 width: parent.width
-                height: Math.min(ability.implicitHeight, Math.floor(3 * abilityLine.height * 1.4))
-                clip: true
-
-                AbilityText {
-                    id: ability
-                    width: parent.width
-                    text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
-                    variables: championCard.card.abilityVariables
-                    font.pixelSize: Theme.textSmall
-                }
-                FontMetrics {
-                    id: abilityLine
-                    font: ability.font
-                }
+                text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
+                variables: championCard.card.abilityVariables
+                font.pixelSize: Theme.textSmall
             }
             Text {
                 width: parent.width
