@@ -35,14 +35,13 @@ keys() {
     sleep 0.3
 }
 
-# "ahri": Filters (Comps), then Champions (Ahri), then Augments. Down twice lands on the champion row,
-# once more on the first augment.
+# "ahri": Filters (Comps, listed but not highlighted), then Champions (Ahri, highlighted first), then
+# Augments. Down moves from Ahri to the first augment.
 xdotool type --delay 60 "ahri"
 sleep 0.5
-keys Down
 keys ctrl+f
 wait_until 10 "Ahri to be stored as a favorite champion" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
-note "Down moved to Ahri; Ctrl+F made her a favorite"
+note "the typed name highlighted Ahri; Ctrl+F made her a favorite"
 keys Down ctrl+f
 wait_until 10 "the augment below Ahri to be a favorite too, newest first" \
     stored_in_order '\\"type\\":\\"augment\\"' '\\"id\\":\\"tft16_ahri\\"'
