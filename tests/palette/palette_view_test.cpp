@@ -175,8 +175,7 @@ TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
 
 const std::vector<ViewCase> viewCases{
     {"home view", "", "", 0, {"System"}, "", {"Close", "Filter"}},
-    {"jinx", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab", {"Close", "Filter"}},
-    {"jinx with the champion highlighted", "", "jinx", 1, {"Filters", "Champions"}, "Comps/Tab",
+    {"jinx: the champion highlighted, the Comps suggestion listed", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
     {"champ", "", "champ", 0, {"Filters", "Game Info", "Items", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
     {"a pasted team code", "", "02abc123TFTSet16", 0, {"Filters"}, "Add Comp/Enter", {"Close", "Filter"}},

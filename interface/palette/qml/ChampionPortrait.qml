@@ -208,14 +208,24 @@ Item {
                     font.weight: Font.Bold
                 }
             }
-            // The whole ability: rich text cannot be cut at the end of a laid-out line, and a clip
-            // left a line half drawn under the unlock line.
-            AbilityText {
+            // The ability cut to its first three lines (rich text lays out whole, so it is clipped).
+            Item {
                 objectName: "cardAbility"
                 width: parent.width
-                text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
-                variables: championCard.card.abilityVariables
-                font.pixelSize: Theme.textSmall
+                height: Math.min(ability.implicitHeight, Math.floor(3 * abilityLine.height * 1.4))
+                clip: true
+
+                AbilityText {
+                    id: ability
+                    width: parent.width
+                    text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
+                    variables: championCard.card.abilityVariables
+                    font.pixelSize: Theme.textSmall
+                }
+                FontMetrics {
+                    id: abilityLine
+                    font: ability.font
+                }
             }
             Text {
                 width: parent.width
