@@ -29,6 +29,9 @@ const std::vector<ScopeSuggestionRow>& scopeSuggestionRows();
 struct ScopeSuggestion {
     const ScopeSuggestionRow* row;
     int score;
+    // Whether the query matched the row's label or keywords, rather than the row being suggested for
+    // its boost alone.
+    bool matchesQuery() const { return score > row->boost; }
 };
 
 // The rows the query suggests, best first (ties in table order); nothing for a blank query. A keyword

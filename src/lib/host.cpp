@@ -12,7 +12,8 @@ Host::Host(QQmlEngine& engine, QUrl rootPage, QString setDataStorePath)
       setDataStore_(std::move(setDataStorePath)),
       commands_(CommandServices{appState_, setDataStore_, windows_, *hotkey_, mainThread_, workers_}),
       mainBridge_(commands_, events_, mainThread_, mainWindowLabel),
-      settingsBridge_(commands_, events_, mainThread_, settingsWindowLabel)
+      settingsBridge_(commands_, events_, mainThread_, settingsWindowLabel),
+      pageBridge_(windows_, mainBridge_, settingsBridge_)
 {
 }
 

@@ -40,6 +40,8 @@ public:
 
     // The host as the pages of the window labelled `windowLabel` ("main" or "settings") see it.
     state::HostBridge& bridge(const std::string& windowLabel);
+    // The host as the interface sees it: each command through the bridge of the window whose page acts.
+    state::HostBridge& pageBridge() { return pageBridge_; }
 
 private:
     AppState appState_;
@@ -52,6 +54,7 @@ private:
     HostCommands commands_;
     WindowBridge mainBridge_;
     WindowBridge settingsBridge_;
+    PageBridge pageBridge_;
 };
 
 } // namespace qorvid::host

@@ -6,7 +6,6 @@
 #include "host.h"
 #include "interface_setup.h"
 #include "stored_set_data.h"
-#include "window_labels.h"
 #include "windows.h"
 
 #include <QDir>
@@ -37,7 +36,7 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
 
     QQmlEngine engine;
     Host host(engine, rootPage, QDir(services::perUserDataDirectory()).filePath(QString::fromUtf8(setDataStoreFile)));
-    palette::installInterface(engine, host.bridge(mainWindowLabel));
+    palette::installInterface(engine, host.pageBridge());
     Windows& windows = host.windows();
     QObject::connect(&windows, &Windows::lastWindowClosed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);

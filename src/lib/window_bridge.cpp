@@ -3,6 +3,10 @@
 #include "event_hub.h"
 #include "host_commands.h"
 #include "main_thread.h"
+#include "window_labels.h"
+#include "windows.h"
+
+#include <QGuiApplication>
 
 namespace qorvid::host {
 
@@ -22,6 +26,27 @@ void WindowBridge::invoke(const std::string& command, data::Json arguments, Repl
 std::unique_ptr<state::HostBridge::Subscription> WindowBridge::listen(const std::string& event, EventHandler handler)
 {
     return events_.listen(event, std::move(handler));
+}
+
+PageBridge::PageBridge(Windows& windows, WindowBridge& main, WindowBridge& settings)
+    : windows_(windows), main_(main), settings_(settings)
+{
+}
+
+WindowBridge& PageBridge::actingPage() const
+{
+    const QWindow* settings = windows_.window(QString::fromUtf8(settingsWindowLabel));
+    return settings && QGuiApplication::focusWindow() == settings ? settings_ : main_;
+}
+
+void PageBridge::invoke(const std::string& command, data::Json arguments, ReplyHandler done)
+{
+    actingPage().invoke(command, std::move(arguments), std::move(done));
+}
+
+std::unique_ptr<state::HostBridge::Subscription> PageBridge::listen(const std::string& event, EventHandler handler)
+{
+    return main_.listen(event, std::move(handler));
 }
 
 } // namespace qorvid::host

@@ -116,8 +116,8 @@ QString Windows::openSettings()
             delete settings_.data();
             return errors;
         }
-        settings_->show();
     }
+    settings_->show(); // also after its page hid it
     settings_->raise();
     settings_->requestActivate();
     return {};

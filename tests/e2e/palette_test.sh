@@ -9,12 +9,8 @@ output_dir=$2
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-# A compositor, so the picture shows the panel's rounded corners on a transparent page. It runs before
-# the palette starts, as on a player's desktop.
-xcompmgr >"$work_dir/xcompmgr.log" 2>&1 &
-started_pids+=($!)
-compositor_running() { [ -n "$(xdotool search --name '^xcompmgr$' 2>/dev/null)" ]; }
-wait_until 20 "xcompmgr to start compositing" compositor_running
+# The picture shows the panel's rounded corners on a transparent page.
+start_compositor
 
 export QORVID_DATA_DIR="$work_dir/data"
 storage="$QORVID_DATA_DIR/local-storage.json"
@@ -39,14 +35,13 @@ keys() {
     sleep 0.3
 }
 
-# "ahri": Filters (Comps), then Champions (Ahri), then Augments. Down twice lands on the champion row,
-# once more on the first augment.
+# "ahri": Filters (Comps, listed but not highlighted), then Champions (Ahri, highlighted first), then
+# Augments. Down moves from Ahri to the first augment.
 xdotool type --delay 60 "ahri"
 sleep 0.5
-keys Down
 keys ctrl+f
 wait_until 10 "Ahri to be stored as a favorite champion" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
-note "Down moved to Ahri; Ctrl+F made her a favorite"
+note "the typed name highlighted Ahri; Ctrl+F made her a favorite"
 keys Down ctrl+f
 wait_until 10 "the augment below Ahri to be a favorite too, newest first" \
     stored_in_order '\\"type\\":\\"augment\\"' '\\"id\\":\\"tft16_ahri\\"'

@@ -94,6 +94,17 @@ start_x_session() {
     note "X session on $DISPLAY with openbox"
 }
 
+# A compositor, so windows show their transparency as on a player's desktop; started before the program.
+start_compositor() {
+    xcompmgr >"$work_dir/xcompmgr.log" 2>&1 &
+    started_pids+=($!)
+    wait_until 20 "xcompmgr to start compositing" compositor_running
+}
+
+compositor_running() {
+    [ -n "$(xdotool search --name '^xcompmgr$' 2>/dev/null)" ]
+}
+
 window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }

@@ -66,6 +66,37 @@ TEST_F(HostCommandsTest, HideWindowHidesTheCallersWindow)
     EXPECT_TRUE(run.call("hide_window").ok()) << "hiding a hidden window still resolves";
 }
 
+// The pages of both windows share the interface; a command goes through the bridge of the window whose
+// page acts, the one holding the focus.
+TEST_F(HostCommandsTest, ThePagesHideTheWindowTheyActIn)
+{
+    ASSERT_EQ(windows().createMainWindow(), QString());
+    ASSERT_TRUE(run.call("open_settings").ok());
+    QWindow* palette = windows().window(QString::fromUtf8(mainWindowLabel));
+    QWindow* settings = windows().window(QString::fromUtf8(settingsWindowLabel));
+    ASSERT_TRUE(palette && settings);
+    const auto hideFromThePage = [&] {
+        bool answered = false;
+        run.host->pageBridge().invoke("hide_window", Json::object(), [&](state::HostBridge::Reply) { answered = true; });
+        ASSERT_TRUE(testing::processEventsUntil([&] { return answered; }));
+    };
+
+    settings->requestActivate();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return QGuiApplication::focusWindow() == settings; }));
+    hideFromThePage();
+    EXPECT_FALSE(settings->isVisible()) << "Escape in the settings window hides that window";
+    EXPECT_TRUE(palette->isVisible());
+
+    ASSERT_TRUE(run.call("open_settings").ok());
+    EXPECT_TRUE(settings->isVisible()) << "open_settings shows the settings window its page hid";
+
+    windows().showMainWithFocus();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return QGuiApplication::focusWindow() == palette; }));
+    hideFromThePage();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_TRUE(settings->isVisible());
+}
+
 TEST_F(HostCommandsTest, OpenSettingsCreatesTheWindowOnceThenFocusesIt)
 {
     ASSERT_EQ(windows().createMainWindow(), QString());

@@ -181,6 +181,19 @@ TEST_F(AssetTable, AnOpacityQueryFadesTheAnswer)
     EXPECT_GT(faded.image.pixelColor(32, 32).green(), solid.image.pixelColor(32, 32).green() + 60);
 }
 
+TEST_F(AssetTable, ACornerQueryRoundsTheAnswer)
+{
+    QDir(files_.path()).mkpath(QStringLiteral("images/champions"));
+    QImage green(64, 64, QImage::Format_ARGB32);
+    green.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(green.save(files_.path() + QStringLiteral("/images/champions/tft16_briar.png")));
+    const Loaded rounded = load(p::roundedPictureUrl(asset("/images/champions/tft16_briar.png"), 0.25));
+    ASSERT_EQ(rounded.status, 1);
+    EXPECT_TRUE(near(rounded.image.pixelColor(32, 32), QColor(0, 255, 0)));
+    EXPECT_TRUE(near(rounded.image.pixelColor(32, 1), QColor(0, 255, 0))) << "the edges stay";
+    EXPECT_TRUE(near(rounded.image.pixelColor(1, 1), QColor(255, 255, 255))) << "a corner shows the window behind";
+}
+
 TEST(AssetUrl, ResolvesPathsToTheAssetProvider)
 {
     EXPECT_EQ(p::resolveAssetUrl(QStringLiteral("/images/icons/unlock.png")).toString(), "image://assets/images/icons/unlock.png");
@@ -189,6 +202,10 @@ TEST(AssetUrl, ResolvesPathsToTheAssetProvider)
     EXPECT_EQ(p::statIconUrl("critDamage").toString(), "image://assets/images/icons/CritDamage.svg");
     EXPECT_EQ(p::statIconUrl("magicResist").toString(), "image://assets/stat-icons/magicResist");
     EXPECT_TRUE(p::statIconUrl("nothing").isEmpty());
+    EXPECT_EQ(p::roundedPictureUrl(p::statIconUrl("ad", 0.5), 0.25).toString(),
+              "image://assets/stat-icons/ad?opacity=0.5&corner=0.25");
+    EXPECT_EQ(p::roundedPictureUrl(QUrl(QStringLiteral("https://example.com/a.png")), 0.25).toString(),
+              "https://example.com/a.png") << "outside the asset table, a square picture";
 }
 
 } // namespace

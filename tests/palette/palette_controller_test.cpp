@@ -19,6 +19,7 @@
 #include "palette_test_support.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSignalSpy>
 
@@ -160,6 +161,38 @@ TEST_F(PaletteKeysOnTheStore, TabAndDigitsMoveBetweenTabsKeepingTheQuery)
     EXPECT_EQ(state().activeTab, "comps") << "Shift+Tab in scope all also goes to Comps";
 }
 
+// A typed name opens its record with Enter: a suggestion the query matched nothing of (the Comps boost
+// alone) stays listed but does not take the first highlight from the record rows.
+TEST_F(PaletteKeysOnTheStore, ATypedNameHighlightsItsRecordAndTabGoesWhereTheBadgePoints)
+{
+    const auto listed = [this](std::string_view value) {
+        const auto& entries = palette.results()->entries();
+        return std::any_of(entries.begin(), entries.end(), [&](const p::ListEntry& e) { return e.value == value; });
+    };
+    struct Case {
+        std::string query;
+        std::string highlighted;
+    };
+    for (const Case& c : std::vector<Case>{{"ahri", "tft16_ahri"}, {"jinx", "tft16_jinx"}, {"champ", "filter-champions"},
+                                           {"zqzq", "filter-comps"}}) {
+        palette.setQuery(QString::fromStdString(c.query));
+        EXPECT_EQ(highlighted(), c.highlighted) << c.query;
+        EXPECT_TRUE(listed("filter-comps")) << c.query << ": the Comps suggestion stays listed";
+    }
+    palette.setQuery("ahri");
+    EXPECT_TRUE(press(Qt::Key_Return));
+    ASSERT_TRUE(state().selectedItem);
+    EXPECT_EQ((*state().selectedItem)["id"], "tft16_ahri");
+    store.setSelectedItem(nullptr);
+
+    palette.setQuery("champions");
+    EXPECT_EQ(palette.badge().value("text").toString(), "Champions");
+    EXPECT_TRUE(press(Qt::Key_Tab));
+    EXPECT_EQ(state().searchScope, "champions");
+    EXPECT_EQ(state().activeTab, "champions");
+    EXPECT_EQ(state().query, "") << "the query named the scope; applied, it is cleared";
+}
+
 TEST_F(PaletteKeysOnTheStore, HighlightStartsAtTheFirstRowAndMovesWithTheListKeys)
 {
     palette.setQuery("champ"); // 0 #Filters, 1 and 2, 3 #Game Info, 4 and 5, 6 #Items, 7, 8 #Resources, 9
@@ -296,7 +329,9 @@ TEST_F(PaletteKeysOnTheStore, TheSystemRowRunsOneRefreshAndIsDisabledMeanwhile)
         return p::ListEntry{};
     };
     EXPECT_TRUE(systemRow().disabled);
-    palette.chooseEntry(palette.results()->highlightIndex());
+    const auto& entries = palette.results()->entries();
+    const auto system = std::find_if(entries.begin(), entries.end(), [](const p::ListEntry& e) { return e.value == "system-update"; });
+    palette.chooseEntry(static_cast<int>(system - entries.begin()));
     EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Updating TFT data..."}) << "one refresh, one notice";
 
     palette_test::settle();
@@ -359,16 +394,27 @@ TEST_F(PaletteKeysOnTheStore, TheActionsMenuListsFiltersAndRunsTheRecordsActions
     EXPECT_FALSE(menu.isOpen()) << "a change of the query closes it";
 }
 
-TEST_F(PaletteKeysOnTheStore, CtrlEnterHidesTheWindowThenOpensThePage)
+TEST_F(PaletteKeysOnTheStore, CtrlEnterOpensThePageThenHidesTheWindow)
 {
     palette.setQuery("miss fortune");
     highlight("tft16_missfortune");
     EXPECT_TRUE(press(Qt::Key_Return, Qt::ControlModifier));
-    EXPECT_EQ(host.commands(), std::vector<std::string>{"hide_window"});
-    EXPECT_TRUE(opened.urls.empty()) << "the page opens once the window is hidden";
-    palette_test::settle();
     ASSERT_EQ(opened.urls.size(), 1u);
     EXPECT_TRUE(opened.urls.front().ends_with("/units/MissFortune")) << opened.urls.front();
+    EXPECT_EQ(host.commands(), std::vector<std::string>{"hide_window"});
+}
+
+// Offscreen, with no handler of its own, Qt finds no browser: the player is told and the palette stays.
+TEST_F(PaletteKeysOnTheStore, CtrlEnterWithoutABrowserKeepsThePaletteWithAnErrorNotice)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    palette.setQuery("miss fortune");
+    highlight("tft16_missfortune");
+    EXPECT_TRUE(press(Qt::Key_Return, Qt::ControlModifier));
+    palette_test::settle();
+    EXPECT_TRUE(host.commands().empty()) << "the window is not hidden";
+    ASSERT_FALSE(noticeTitles().empty());
+    EXPECT_EQ(noticeTitles().back(), p::RecordActions::openFailedNotice);
 }
 
 class SavedComps : public PaletteKeysOnTheStore {
@@ -418,7 +464,9 @@ TEST_F(SavedComps, DeleteAfterTheQuestionIsAnswered)
     EXPECT_EQ(state().customComps->size(), 1u);
     EXPECT_TRUE(palette.actionsMenu()->isOpen()) << "a declined deletion leaves the menu open";
 
-    EXPECT_TRUE(press(Qt::Key_Backspace, Qt::ControlModifier)) << "Ctrl+Backspace asks too";
+    EXPECT_FALSE(press(Qt::Key_Backspace, Qt::ControlModifier)) << "Ctrl+Backspace is the field's: deletes a word";
+    EXPECT_EQ(question.count(), 1);
+    EXPECT_TRUE(press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier)) << "Ctrl+Shift+D asks too";
     ASSERT_EQ(question.count(), 2);
     palette.confirmDelete();
     EXPECT_TRUE(state().customComps->empty());

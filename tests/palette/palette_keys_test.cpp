@@ -68,6 +68,12 @@ p::PaletteKeyContext highlighting(bool customComp, bool teamCode)
     return c;
 }
 
+p::PaletteKeyContext naming(p::PaletteKeyContext c, const std::string& scope)
+{
+    c.namedScope = scope;
+    return c;
+}
+
 p::PaletteKeyContext pastedCode()
 {
     p::PaletteKeyContext c = context("all", " 02abcTFTSet16 ");
@@ -81,6 +87,10 @@ const std::vector<KeyCase> cases{
      handled({{E::SetActiveTab, "comps"}, {E::CompleteTask, "use_tabs"}})},
     {"Shift+Tab in scope all also goes to Comps", context("all", "ahri"), press(Key::Tab, "s"),
      handled({{E::SetActiveTab, "comps"}, {E::CompleteTask, "use_tabs"}})},
+    {"Tab in scope all goes where the badge points: the scope the query names", naming(context("all", "champions"), "champions"),
+     press(Key::Tab), handled({{E::ApplyScopeSuggestion, "champions"}, {E::CompleteTask, "use_tabs"}})},
+    {"Tab in a tab scope ignores what the query names", naming(context("items", "champions"), "champions"),
+     press(Key::Tab), handled({{E::CycleTabForward, {}}, {E::CompleteTask, "use_tabs"}})},
     {"Tab in a tab scope cycles forward", context("comps"), press(Key::Tab),
      handled({{E::CycleTabForward, {}}, {E::CompleteTask, "use_tabs"}})},
     {"Shift+Tab cycles backward", context("comps"), press(Key::Tab, "s"),
@@ -138,14 +148,14 @@ const std::vector<KeyCase> cases{
     {"then sets scope all", context("champions"), press(Key::Backspace), handled({{E::SetScopeAll, {}}})},
     {"then does nothing, still consumed", context("all"), press(Key::Backspace), handled({})},
     {"Backspace with a query edits the field", context("champions", "ahr"), press(Key::Backspace), {}},
-    // Deleting a saved comp
-    {"Ctrl+Backspace on a saved comp asks to delete it", highlighting(true, true), press(Key::Backspace, "c"),
+    // Deleting a saved comp: a key that no text field uses
+    {"Ctrl+Shift+D on a saved comp asks to delete it", highlighting(true, true), press(Key::D, "cs"),
      handled({{E::ConfirmDeleteComp, {}}})},
-    {"Cmd+Backspace with the menu open too", withMenu(highlighting(true, true)), press(Key::Backspace, "m"),
+    {"Cmd+Shift+D with the menu open too", withMenu(highlighting(true, true)), press(Key::D, "ms"),
      handled({{E::ConfirmDeleteComp, {}}})},
-    {"Ctrl+Backspace on another record deletes a word of the query", highlighting(false, true),
-     press(Key::Backspace, "c"), {}},
-    {"Ctrl+Shift+Backspace is not delete", highlighting(true, true), press(Key::Backspace, "cs"), {}},
+    {"Ctrl+Shift+D on another record does nothing", highlighting(false, true), press(Key::D, "cs"), handled({})},
+    {"Ctrl+Backspace on a saved comp deletes a word of the query", highlighting(true, true), press(Key::Backspace, "c"), {}},
+    {"Ctrl+D is not delete", highlighting(true, true), press(Key::D, "c"), {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteKeys, testing::ValuesIn(cases));
@@ -194,6 +204,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActionsFilterKeys, testing::Values(
     FilterFieldCase{"Enter runs the action", press(Key::Enter), handled({{E::RunHighlightedAction, {}}})},
     FilterFieldCase{"Escape closes the menu", press(Key::Escape), handled({{E::CloseActionsMenu, {}}})},
     FilterFieldCase{"Ctrl+K closes the menu", press(Key::K, "c"), handled({{E::CloseActionsMenu, {}}})},
-    FilterFieldCase{"Ctrl+Backspace asks to delete", press(Key::Backspace, "c"), handled({{E::ConfirmDeleteComp, {}}})}));
+    FilterFieldCase{"Ctrl+Shift+D asks to delete", press(Key::D, "cs"), handled({{E::ConfirmDeleteComp, {}}})}));
 
 } // namespace

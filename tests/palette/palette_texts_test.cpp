@@ -59,7 +59,7 @@ TEST(FilterBar, ShowsScopeAndSubfilterChips)
 
     const auto scoped = p::filterBar("gameinfo", std::nullopt);
     ASSERT_TRUE(scoped);
-    EXPECT_EQ(scoped->scope, (p::Chip{"Gameinfo", "#332b7fff", "#ff8ec5ff"}));
+    EXPECT_EQ(scoped->scope, (p::Chip{"Game Info", "#332b7fff", "#ff8ec5ff"}));
     EXPECT_EQ(scoped->subfilter, std::nullopt);
     EXPECT_EQ(scoped->clearKeycap, "ESC");
 
@@ -146,6 +146,14 @@ TEST(PlaceholderSteps, NameTheNavigationKeysOfThePlatform)
     EXPECT_EQ(p::placeholderPhrases("Win32")[5], "Navigate results with alt+h/j/k/l");
     EXPECT_EQ(p::placeholderPhrases("MacIntel")[5], "Navigate results with opt+h/j/k/l");
     EXPECT_EQ(p::placeholderPhrases("iPhone")[5], "Navigate results with opt+h/j/k/l");
+}
+
+TEST(PlaceholderSteps, NameOnlyTheScopeTheFieldSearches)
+{
+    EXPECT_EQ(p::placeholderPhrases("Linux", "champions"),
+              (std::vector<std::string>{"Search Champions...", "Navigate results with alt+h/j/k/l"}));
+    EXPECT_EQ(p::placeholderPhrases("Linux", "gameinfo")[0], "Search Game Info...");
+    EXPECT_EQ(p::placeholderPhrases("Linux", "all").size(), 6u);
 }
 
 TEST(LucideGlyphs, FindTheSystemsIconKeys)

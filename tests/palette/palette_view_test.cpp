@@ -175,8 +175,7 @@ TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
 
 const std::vector<ViewCase> viewCases{
     {"home view", "", "", 0, {"System"}, "", {"Close", "Filter"}},
-    {"jinx", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab", {"Close", "Filter"}},
-    {"jinx with the champion highlighted", "", "jinx", 1, {"Filters", "Champions"}, "Comps/Tab",
+    {"jinx: the champion highlighted, the Comps suggestion listed", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
     {"champ", "", "champ", 0, {"Filters", "Game Info", "Items", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
     {"a pasted team code", "", "02abc123TFTSet16", 0, {"Filters"}, "Add Comp/Enter", {"Close", "Filter"}},
@@ -215,9 +214,9 @@ TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
     PaletteWindow& window = PaletteWindow::instance();
     window.reset();
     window.type("ahri");
-    window.press(Qt::Key_Down);
     window.press(Qt::Key_Return);
     ASSERT_EQ(window.visible("detailFrame").size(), 1u);
+    EXPECT_EQ(window.store().state()->selectedItem->at("id"), "tft16_ahri") << "the typed name's record, not a suggestion";
     EXPECT_TRUE(window.visible("groupHeading").empty()) << "the detail view takes the whole panel";
     window.keepPicture("detail_frame");
     window.press(Qt::Key_Escape);
@@ -225,6 +224,28 @@ TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
     EXPECT_EQ(window.store().state()->query, "ahri") << "the query is kept";
     window.type("x");
     EXPECT_EQ(window.store().state()->query, "ahrix") << "the search field has the focus again";
+}
+
+// The palette's keys work on the actions menu from the search field: characters go to the query (and
+// close the menu), Backspace in the empty field walks back.
+TEST(PaletteViewActionsMenu, LeavesTheKeysToTheSearchField)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    const p::ActionsMenuModel& menu = *window.interface.palette().actionsMenu();
+    window.type("ahri");
+    window.press(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(menu.isOpen());
+    window.type("x");
+    EXPECT_EQ(window.store().state()->query, "ahrix");
+    EXPECT_FALSE(menu.isOpen());
+
+    window.reset();
+    window.press(Qt::Key_2, Qt::ControlModifier);
+    window.press(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(menu.isOpen());
+    window.press(Qt::Key_Backspace);
+    EXPECT_EQ(window.store().state()->searchScope, "all") << "Backspace in the empty field leaves the tab";
 }
 
 TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)

@@ -87,7 +87,7 @@ TEST(ActionsMenuEntries, ShowGlyphTonesAndKeyCaps)
     EXPECT_EQ(entries[1].keycaps, (std::vector<std::string>{"⌘", "↵"}));
     EXPECT_EQ(entries[2].keycaps, (std::vector<std::string>{"⌘", "⇧", "C"}));
     EXPECT_EQ(entries[3].keycaps, (std::vector<std::string>{"⌘", "R"}));
-    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "⌫"}));
+    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "⇧", "D"}));
     EXPECT_EQ(entries[4].tone, "red");
 }
 

@@ -17,7 +17,7 @@ std::vector<ActionEntry> actionEntries(const data::Json& record, bool favorite, 
         entries.push_back({ActionId::CopyTeamCode, "Copy Team Code", "Copy", "purple", {mod, "⇧", "C"}});
     if (isCustomComp(record)) {
         entries.push_back({ActionId::RenameComp, "Rename Comp", "Pen", "blue", {mod, "R"}});
-        entries.push_back({ActionId::DeleteComp, "Delete Comp", "Trash2", "red", {mod, "⌫"}});
+        entries.push_back({ActionId::DeleteComp, "Delete Comp", "Trash2", "red", {mod, "⇧", "D"}});
     }
     return entries;
 }

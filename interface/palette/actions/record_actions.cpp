@@ -41,22 +41,36 @@ void RecordActions::toggleFavorite(const data::Json& record)
     succeed(wasFavorite ? "Removed from favorites" : "Added to favorites");
 }
 
-void RecordActions::openOnWeb(const data::Json& record) { hideWindowThenOpen(links::webAddressOf(record)); }
+bool RecordActions::openOnWeb(const data::Json& record) { return openAndHideWindow(links::webAddressOf(record)); }
 
-void RecordActions::hideWindowThenOpen(std::optional<std::string> address)
+bool RecordActions::open(const std::string& address)
 {
-    s_.host.invoke(hideWindowCommand, data::Json::object(), [address = std::move(address)](state::HostBridge::Reply reply) {
+    if (services::openExternalUrl(QUrl(QString::fromStdString(address)))) return true;
+    state::logToConsole("[App] Failed to open " + address);
+    state::Notification notice;
+    notice.kind = state::Notification::Kind::Error;
+    notice.title = std::string(openFailedNotice);
+    notice.description = address;
+    s_.notifier.notify(std::move(notice));
+    return false;
+}
+
+bool RecordActions::openAndHideWindow(std::optional<std::string> address)
+{
+    // Opened first: only a page that opened may take the palette's place.
+    if (address && !open(*address)) return false;
+    s_.host.invoke(hideWindowCommand, data::Json::object(), [](state::HostBridge::Reply reply) {
         if (!reply.ok()) state::logToConsole("[App] Failed to hide the window: " + reply.error());
-        if (address) services::openExternalUrl(QUrl(QString::fromStdString(*address)));
     });
+    return true;
 }
 
 void RecordActions::openLink(const links::OutsideLink& link)
 {
     if (link.hidesWindowFirst)
-        hideWindowThenOpen(link.url);
+        openAndHideWindow(link.url);
     else
-        services::openExternalUrl(QUrl(QString::fromStdString(link.url)));
+        open(link.url);
 }
 
 void RecordActions::copyTeamCode(const data::Json& record, std::string_view notice)

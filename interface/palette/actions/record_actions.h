@@ -29,13 +29,15 @@ public:
     // Adds the record to the favorites or removes it: "Added to favorites" / "Removed from favorites".
     void toggleFavorite(const data::Json& record);
 
-    // Hides the window through the host, then opens the record's page on the web (when it has one).
-    void openOnWeb(const data::Json& record);
+    // Opens the record's page on the web (when it has one) and hides the window through the host.
+    bool openOnWeb(const data::Json& record);
 
-    // Hides the window through the host, then opens `address` when there is one.
-    void hideWindowThenOpen(std::optional<std::string> address);
+    // Opens `address` in the browser, then hides the window through the host; without an address it only
+    // hides. When the address cannot be opened (no browser), the error notice says so, the window stays
+    // shown and the answer is false.
+    bool openAndHideWindow(std::optional<std::string> address);
 
-    // A row's outside link: hides the window first when the link says so.
+    // A row's outside link: hides the window too when the link says so; a failure shows the error notice.
     void openLink(const links::OutsideLink& link);
 
     // Writes the record's team code to the clipboard, shows `notice` and completes "copy_loadout";
@@ -54,9 +56,11 @@ public:
 
     static constexpr std::string_view copiedNotice = "Team code copied to clipboard!";
     static constexpr std::string_view detailCopiedNotice = "Team code copied!";
+    static constexpr std::string_view openFailedNotice = "Could not open the page: no web browser answered";
 
 private:
     void succeed(std::string title);
+    bool open(const std::string& address);
 
     Services s_;
 };

@@ -26,6 +26,7 @@ namespace {
 struct AssetRequest {
     QString path;         // "/images/champions/tft16_briar.png"
     double opacity = 1.0;
+    double corner = 0.0; // the corners' radius as a fraction of the width; 0 for square corners
     QSize size;
 };
 
@@ -39,6 +40,8 @@ AssetRequest parseRequest(const QString& id, const QSize& requestedSize)
         bool ok = false;
         const double opacity = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("opacity")).toDouble(&ok);
         if (ok) request.opacity = std::clamp(opacity, 0.0, 1.0);
+        const double corner = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("corner")).toDouble(&ok);
+        if (ok) request.corner = std::clamp(corner, 0.0, 0.5);
     }
     return request;
 }
@@ -79,6 +82,20 @@ QImage faded(QImage image, double opacity)
     return out;
 }
 
+QImage rounded(const QImage& image, double corner)
+{
+    if (corner <= 0.0 || image.isNull()) return image;
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(image));
+    const qreal radius = corner * image.width();
+    painter.drawRoundedRect(QRectF(out.rect()), radius, radius);
+    return out;
+}
+
 // Links a response to the work done for it on other threads. The work delivers its result through
 // here; once the response is gone, deliveries are dropped.
 class Mailbox {
@@ -109,7 +126,7 @@ public:
 
     void complete(QImage image, QString error)
     {
-        image_ = faded(std::move(image), request_.opacity);
+        image_ = rounded(faded(std::move(image), request_.opacity), request_.corner);
         error_ = std::move(error);
         if (image_.isNull() && error_.isEmpty()) error_ = QStringLiteral("Cannot read the image at ") + request_.path;
         emit finished();

@@ -14,7 +14,8 @@ class RemoteStatIcons;
 // The asset table of the views: answers "image://assets/<path>" with the file the program ships under
 // assets/ for that path, else, for a path of the catalog, a stand-in drawn for it; a stats-site icon comes
 // from the site when it answers, else the program's glyph of the stat. Any other path fails to load,
-// and the views hide the image. An "opacity" query (0 to 1) fades the answer.
+// and the views hide the image. An "opacity" query (0 to 1) fades the answer; a "corner" query (a fraction
+// of the width, at most 0.5) rounds its corners.
 class AssetImageProvider : public QQuickAsyncImageProvider {
 public:
     // `fileRoot` is where the shipped files live (":/qorvid/assets" in the program).

@@ -24,4 +24,15 @@ QUrl statIconUrl(std::string_view key, double opacity)
     return url;
 }
 
+QUrl roundedPictureUrl(const QUrl& url, double cornerFraction)
+{
+    if (url.scheme() != u"image" || url.host() != QString::fromUtf8(assetProviderName) || cornerFraction <= 0) return url;
+    QUrl rounded = url;
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("corner"));
+    query.addQueryItem(QStringLiteral("corner"), QString::number(cornerFraction));
+    rounded.setQuery(query);
+    return rounded;
+}
+
 } // namespace qorvid::palette

@@ -19,4 +19,8 @@ QUrl resolveAssetUrl(const QString& path);
 // own asset; empty for a key without icon. `opacity` below 1 fades it (the ability text's icons).
 QUrl statIconUrl(std::string_view key, double opacity = 1.0);
 
+// The picture at `url` with its corners rounded by `cornerFraction` of its width, cut by the asset table
+// as it loads; an address outside the asset table is returned as it is (a square picture).
+QUrl roundedPictureUrl(const QUrl& url, double cornerFraction);
+
 } // namespace qorvid::palette

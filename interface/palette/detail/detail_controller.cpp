@@ -59,8 +59,8 @@ void DetailController::openOutsideLink()
     if (!record_) return;
     std::optional<std::string> target = links::detailLinkTarget(*record_);
     if (!target) return;
-    store_.setSelectedItem(nullptr);
-    actions_.hideWindowThenOpen(std::move(target));
+    // The detail view stays when the page cannot be opened.
+    if (actions_.openAndHideWindow(std::move(target))) store_.setSelectedItem(nullptr);
 }
 
 } // namespace qorvid::palette

@@ -67,7 +67,11 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
     const Key key = press.key;
 
     if (key == Key::Tab && !press.ctrlOrCmd() && !press.alt && !menu) {
-        if (c.scope == "all")
+        // In scope "all" Tab goes where the badge points: the scope the query names, else the Comps tab
+        // (which is also where a badge shown for the Comps boost alone points).
+        if (c.scope == "all" && !c.namedScope.empty())
+            add(E::ApplyScopeSuggestion, c.namedScope);
+        else if (c.scope == "all")
             add(E::SetActiveTab, std::string(state::tabs.front().id));
         else
             add(press.shift ? E::CycleTabBackward : E::CycleTabForward);
@@ -134,8 +138,9 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
         add(E::ApplyBestSuggestion);
         return out;
     }
-    if (key == Key::Backspace && press.ctrlOrCmd() && !press.alt && !press.shift && c.highlightedIsCustomComp) {
-        add(E::ConfirmDeleteComp);
+    // Deleting a saved comp takes a key that no text field uses (Ctrl+Backspace deletes a word).
+    if (key == Key::D && press.ctrlOrCmd() && press.shift && !press.alt) {
+        if (c.highlightedIsCustomComp) add(E::ConfirmDeleteComp);
         return out;
     }
     if (key == Key::Backspace && !press.ctrlOrCmd() && !press.alt && queryIsEmpty(c.query)) {

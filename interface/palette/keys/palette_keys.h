@@ -10,7 +10,7 @@ namespace qorvid::palette {
 enum class Key {
     Other, Tab, Enter, Escape, Backspace, Up, Down, Left, Right, Home, End,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7,
-    F, K, R, C, W, N, J, P, H, L,
+    F, K, R, C, D, W, N, J, P, H, L,
 };
 
 struct KeyPress {
@@ -32,6 +32,9 @@ struct PaletteKeyContext {
     bool highlightedIsCustomComp = false;
     bool highlightedHasTeamCode = false;
     bool queryIsTeamCode = false; // the trimmed query passes the team-code shape test
+    // The scope of the search row's badge when the query names it (not by the scope's boost alone);
+    // empty otherwise.
+    std::string namedScope;
 };
 
 enum class PaletteEffect {
@@ -59,6 +62,7 @@ enum class PaletteEffect {
     SaveTeamCodeAsComp,
     OpenOnWeb,
     ApplyBestSuggestion,   // the best subfilter suggestion, else the best scope suggestion, with the tab
+    ApplyScopeSuggestion,  // argument: scope; sets it (and its tab) and clears the query
     ClearSubfilter,
     SetScopeAll,
     ClearQuery,

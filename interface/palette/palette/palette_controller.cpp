@@ -9,6 +9,7 @@
 #include "qt_key_press.h"
 #include "record.h"
 #include "row_presenter.h"
+#include "scope_suggestions.h"
 #include "search_chrome.h"
 #include "tab_bar_styles.h"
 #include "tabs.h"
@@ -67,6 +68,7 @@ void PaletteController::onStoreChanged(const state::AppSnapshotPtr& next, const 
             emit renameChanged();
         }
     }
+    placeholder_.setScope(next->searchScope);
     rebuild(queryChanged);
     if (queryChanged) emit this->queryChanged();
     if (!next->selectedItem && previous->selectedItem) emit focusSearchRequested();
@@ -79,7 +81,7 @@ void PaletteController::rebuild(bool queryChanged)
     ListEntries entries = listEntries({state, found_->lists, menu_.isOpen(), updating()});
 
     std::optional<int> highlight = queryChanged ? std::nullopt : highlight::find(entries, highlightValue_);
-    if (!highlight) highlight = highlight::first(entries);
+    if (!highlight) highlight = highlight::initial(entries);
     highlightValue_ = highlight ? entries[static_cast<std::size_t>(*highlight)].value : std::string();
 
     const QString systemDetail = "Last: " + QString::fromStdString(lastUpdateLabel(state.lastUpdate, s_.clock.nowMs()));
@@ -158,7 +160,7 @@ QVariantList PaletteController::tabs() const
             {QStringLiteral("icon"), text(tab.icon)},
             {QStringLiteral("scope"), text(tab.scope)},
             {QStringLiteral("number"), text(style.number)},
-            {QStringLiteral("shortcut"), text(style.shortcut)},
+            {QStringLiteral("shortcut"), QString::fromStdString(tabShortcut(modifierKey_.toStdString(), style.number))},
             {QStringLiteral("colour"), text(style.colour)},
             {QStringLiteral("activeText"), text(style.activeText)},
         });
@@ -196,6 +198,11 @@ PaletteKeyContext PaletteController::keyContext() const
     context.highlightedIsCustomComp = record && isCustomComp(*record);
     context.highlightedHasTeamCode = record && !teamCodeOf(*record).empty();
     context.queryIsTeamCode = data::isTeamCode(state.query);
+    if (!context.queryIsTeamCode && state.searchScope == state::scope::all) {
+        const auto suggestions = state::suggestScopes(state.query);
+        if (!suggestions.empty() && suggestions.front().matchesQuery())
+            context.namedScope = std::string(suggestions.front().row->scope);
+    }
     return context;
 }
 
@@ -265,6 +272,7 @@ void PaletteController::apply(const EffectCall& effect)
         if (record) actions_.openOnWeb(*record);
         break;
     case PaletteEffect::ApplyBestSuggestion: applyBestSuggestion(); break;
+    case PaletteEffect::ApplyScopeSuggestion: applyScopeSuggestion(effect.argument, true); break;
     case PaletteEffect::ClearSubfilter: s_.store.setActiveSubfilter(std::nullopt); break;
     case PaletteEffect::SetScopeAll: s_.store.setSearchScope(std::string(state::scope::all)); break;
     case PaletteEffect::ClearQuery: s_.store.setQuery({}); break;
@@ -317,7 +325,7 @@ void PaletteController::activate(int index)
         if (choice.selectsRecord) s_.store.setSelectedItem(state::shareRecord(record));
         if (choice.recentEntry) s_.store.addRecentSearch(choice.recentEntry);
         if (choice.completesTask) s_.store.completeOnboardingTask(*choice.completesTask);
-        if (choice.opens) actions_.hideWindowThenOpen(choice.opens->url);
+        if (choice.opens) actions_.openAndHideWindow(choice.opens->url);
         break;
     }
     default: break;
@@ -408,10 +416,8 @@ void PaletteController::toggleActionsMenu(bool open)
     else
         menu_.close();
     rebuild(false); // the "System" row is listed only while the menu is closed
-    if (open)
-        emit focusMenuFilterRequested();
-    else
-        emit focusSearchRequested();
+    // The palette's keys work on the menu from the search field, whichever way the menu opened.
+    emit focusSearchRequested();
 }
 
 void PaletteController::refreshActionsMenu()

@@ -121,10 +121,8 @@ signals:
     void renameChanged();
     // The view asks the system's question box; the answer comes back through confirmDelete/declineDelete.
     void deleteQuestionRequested(const QString& question);
-    // The search field takes the focus (the detail view, the menu or the rename dialog closed).
+    // The search field takes the focus (the detail view closed, the menu opened or closed).
     void focusSearchRequested();
-    // The actions menu's filter field takes the focus (the menu opened).
-    void focusMenuFilterRequested();
 
 private:
     void onStoreChanged(const state::AppSnapshotPtr& next, const state::AppSnapshotPtr& previous);

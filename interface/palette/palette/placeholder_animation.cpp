@@ -3,7 +3,7 @@
 namespace qorvid::palette {
 
 PlaceholderAnimation::PlaceholderAnimation(std::string_view platformName, QObject* parent)
-    : QObject(parent), phrases_(placeholderPhrases(platformName))
+    : QObject(parent), platformName_(platformName), phrases_(placeholderPhrases(platformName))
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &PlaceholderAnimation::advance);
@@ -16,15 +16,28 @@ void PlaceholderAnimation::schedule()
     timer_.start(step.delayMs);
 }
 
+void PlaceholderAnimation::setScope(std::string_view scope)
+{
+    if (scope == scope_) return;
+    scope_ = std::string(scope);
+    phrases_ = placeholderPhrases(platformName_, scope_);
+    state_ = {};
+    show({});
+    schedule();
+}
+
 void PlaceholderAnimation::advance()
 {
     state_ = placeholderStep(state_, phrases_[state_.phrase].size(), phrases_.size()).next;
-    const QString shown = QString::fromStdString(phrases_[state_.phrase].substr(0, state_.shown));
-    if (shown != text_) {
-        text_ = shown;
-        emit textChanged();
-    }
+    show(QString::fromStdString(phrases_[state_.phrase].substr(0, state_.shown)));
     schedule();
+}
+
+void PlaceholderAnimation::show(QString shown)
+{
+    if (shown == text_) return;
+    text_ = std::move(shown);
+    emit textChanged();
 }
 
 } // namespace qorvid::palette

@@ -17,6 +17,8 @@ public:
     explicit PlaceholderAnimation(std::string_view platformName, QObject* parent = nullptr);
 
     QString text() const { return text_; }
+    // The phrases of the scope the field searches; a new scope starts again at its first phrase.
+    void setScope(std::string_view scope);
 
 signals:
     void textChanged();
@@ -24,8 +26,11 @@ signals:
 private:
     void advance();
     void schedule();
+    void show(QString shown);
 
-    std::array<std::string, 6> phrases_;
+    std::string platformName_;
+    std::string scope_ = "all";
+    std::vector<std::string> phrases_;
     PlaceholderState state_;
     QString text_;
     QTimer timer_;

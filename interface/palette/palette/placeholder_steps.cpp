@@ -1,15 +1,18 @@
 #include "placeholder_steps.h"
 
+#include "search_chrome.h"
+#include "search_scope.h"
+
 namespace qorvid::palette {
 
-std::array<std::string, 6> placeholderPhrases(std::string_view platformName)
+std::vector<std::string> placeholderPhrases(std::string_view platformName, std::string_view scope)
 {
     bool apple = false;
     for (const std::string_view name : {"Mac", "iPhone", "iPad", "iPod"})
         apple = apple || platformName.find(name) != std::string_view::npos;
-    const std::string alt = apple ? "opt" : "alt";
-    return {"Search Champions...", "Search Items...", "Search Augments...", "Search Traits...", "Search Comps...",
-            "Navigate results with " + alt + "+h/j/k/l"};
+    const std::string keys = "Navigate results with " + std::string(apple ? "opt" : "alt") + "+h/j/k/l";
+    if (scope != state::scope::all) return {"Search " + scopeLabel(scope) + "...", keys};
+    return {"Search Champions...", "Search Items...", "Search Augments...", "Search Traits...", "Search Comps...", keys};
 }
 
 PlaceholderStep placeholderStep(const PlaceholderState& state, std::size_t phraseLength, std::size_t phraseCount)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The search field's animated placeholder as steps: each phrase is typed a character every 80 ms, held
 // for 2 s, deleted a character every 50 ms, and after a 500 ms pause the next phrase begins; after the
@@ -28,8 +28,10 @@ inline constexpr int placeholderDeleteMs = 50;
 inline constexpr int placeholderPauseMs = 500;
 
 // The phrases in order; the last names the navigation keys with "opt" on Apple platforms (a platform
-// name matching Mac, iPhone, iPad or iPod) and "alt" elsewhere.
-std::array<std::string, 6> placeholderPhrases(std::string_view platformName);
+// name matching Mac, iPhone, iPad or iPod) and "alt" elsewhere. In scope "all" the field searches every
+// kind: "Search Champions...", "Search Items...", "Search Augments...", "Search Traits...",
+// "Search Comps...", then the keys; in another scope it names only that scope ("Search Game Info...").
+std::vector<std::string> placeholderPhrases(std::string_view platformName, std::string_view scope = "all");
 
 PlaceholderStep placeholderStep(const PlaceholderState& state, std::size_t phraseLength, std::size_t phraseCount);
 

@@ -70,6 +70,13 @@ std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view 
                        "Tab"};
 }
 
+std::string scopeLabel(std::string_view scope)
+{
+    for (const state::ScopeSuggestionRow& row : state::scopeSuggestionRows())
+        if (row.scope == scope) return std::string(row.label);
+    return data::capitalized(scope);
+}
+
 std::string subfilterColour(const state::Subfilter& subfilter)
 {
     if (const int* cost = std::get_if<int>(&subfilter.value())) return data::costColor(*cost);
@@ -84,7 +91,7 @@ std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<s
     const bool scoped = scope != state::scope::all;
     if (!scoped && !subfilter) return std::nullopt;
     FilterBar bar;
-    if (scoped) bar.scope = Chip{data::capitalized(scope), qmlColour(scopeChipFill, badgeFillOpacity), qmlColour(scopeChipText)};
+    if (scoped) bar.scope = Chip{scopeLabel(scope), qmlColour(scopeChipFill, badgeFillOpacity), qmlColour(scopeChipText)};
     if (subfilter) {
         const std::string colour = subfilterColour(*subfilter);
         if (const int* cost = std::get_if<int>(&subfilter->value()))

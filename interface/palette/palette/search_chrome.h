@@ -38,6 +38,10 @@ struct FilterBar {
 };
 std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<state::Subfilter>& subfilter);
 
+// A scope as the player reads it: the label of its tab or suggestion ("Game Info"), else the value with
+// its first letter in upper case ("System").
+std::string scopeLabel(std::string_view scope);
+
 // The colour of a subfilter: a cost's costColor, a tier's colour.
 std::string subfilterColour(const state::Subfilter& subfilter);
 

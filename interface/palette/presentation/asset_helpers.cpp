@@ -14,6 +14,11 @@ const QString costIconPath = QStringLiteral("/glyphs/cost.svg");
 
 QUrl Assets::resolveAssetUrl(const QString& path) const { return palette::resolveAssetUrl(path); }
 
+QUrl Assets::roundedPictureUrl(const QUrl& url, double radius, double side) const
+{
+    return side > 0 ? palette::roundedPictureUrl(url, radius / side) : url;
+}
+
 QUrl Assets::statIconUrl(const QString& key) const { return palette::statIconUrl(key.toStdString()); }
 
 QColor Assets::costColor(double cost) const

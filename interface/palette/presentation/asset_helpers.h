@@ -22,6 +22,8 @@ public:
 
     // An asset path as the address the views load it from ("image://assets/…").
     Q_INVOKABLE QUrl resolveAssetUrl(const QString& path) const;
+    // The picture at `url` with rounded corners (`radius` of `side` logical pixels).
+    Q_INVOKABLE QUrl roundedPictureUrl(const QUrl& url, double radius, double side) const;
     // The icon of a statIcons key ("ad", "magicResist", …).
     Q_INVOKABLE QUrl statIconUrl(const QString& key) const;
     // The cost colour (the same colour as the text form "rgb(…)" of the data layer).

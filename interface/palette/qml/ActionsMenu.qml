@@ -10,8 +10,6 @@ Item {
     readonly property var menu: PaletteModel.actionsMenu
     visible: menu.open || panel.opacity > 0
 
-    function focusFilter() { filter.forceActiveFocus() }
-
     MouseArea {
         anchors.fill: parent
         enabled: overlay.menu.open

@@ -49,6 +49,7 @@ Item {
                 focus: !Detail.open
             }
             Loader {
+                id: detail
                 anchors.fill: parent
                 active: Detail.open
                 focus: Detail.open
@@ -57,9 +58,27 @@ Item {
         }
     }
 
+    // Where the keys go when nothing of the page holds them: the detail view while a record is
+    // selected, else the search field.
+    function restoreFocus() {
+        if (Detail.open && detail.item) detail.item.forceActiveFocus()
+        else palette.focusSearch()
+    }
+    // A closing dialog, menu or popup hands the focus to the window's root, where no key is handled;
+    // it goes back where it belongs at once, so that the next key, even one already on its way, lands
+    // there.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const window = page.Window.window
+            if (window && (window.activeFocusItem === window.contentItem || window.activeFocusItem === page))
+                page.restoreFocus()
+        }
+    }
+
     NotificationHost {
         anchors.top: parent.top
-        anchors.topMargin: 16
+        anchors.topMargin: palette.noticeTop
         anchors.horizontalCenter: parent.horizontalCenter
         z: 10
     }

@@ -7,13 +7,14 @@ FocusScope {
     id: view
     objectName: "paletteView"
 
+    // Where the notices begin: over the top of the result list, clear of the tabs and the search field.
+    readonly property real noticeTop: results.y + 20
     function focusSearch() { search.focusField() }
     function typeCharacter(character) { search.typeCharacter(character) }
 
     Connections {
         target: PaletteModel
         function onFocusSearchRequested() { search.focusField() }
-        function onFocusMenuFilterRequested() { menu.focusFilter() }
         function onDeleteQuestionRequested(question) { deleteQuestion.ask(question) }
     }
 
@@ -34,6 +35,7 @@ FocusScope {
             visible: shown
         }
         ResultList {
+            id: results
             width: parent.width
             height: view.height - 12 - y - footer.height
         }

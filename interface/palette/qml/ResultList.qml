@@ -30,6 +30,16 @@ ListView {
         const previous = highlightIndex - 1
         if (previous >= 0 && previous < count) positionViewAtIndex(previous, ListView.Contain)
         positionViewAtIndex(highlightIndex, ListView.Contain)
+        // A row takes its height once its content is laid out: the whole of it comes into view then.
+        Qt.callLater(keepHighlightWhole)
+    }
+    function keepHighlightWhole() {
+        const row = itemAtIndex(highlightIndex)
+        if (!row) return
+        const below = row.y + row.height + bottomMargin - (contentY + height)
+        if (below > 0) contentY += below
+        const above = contentY - row.y
+        if (above > 0) contentY -= above
     }
     onHighlightIndexChanged: showHighlight()
     onCountChanged: showHighlight()

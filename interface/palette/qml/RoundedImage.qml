@@ -1,47 +1,23 @@
 import QtQuick
+import Qorvid.Palette
 
-// A picture with rounded corners, drawn without shaders so that it looks the same on every scene
-// graph backend. Nothing is drawn while the picture loads or when it fails to load.
-Canvas {
+// A picture with rounded corners. The asset table cuts the corners as the picture loads, so this is a
+// plain image on every scene graph backend and draws whenever it is on screen, also in a reused row.
+// Nothing is drawn while the picture loads or when it fails to load.
+Item {
     id: picture
     property url source
     property real radius: 6
-    property bool loaded: false
 
-    visible: loaded
-    renderTarget: Canvas.Image
-    antialiasing: true
+    visible: image.status === Image.Ready
     Accessible.ignored: true
 
-    function load() {
-        loaded = false
-        if (source.toString() === "")
-            return
-        if (isImageLoaded(source)) {
-            loaded = true
-            requestPaint()
-        } else {
-            loadImage(source)
-        }
-    }
-
-    onSourceChanged: load()
-    Component.onCompleted: load()
-    onImageLoaded: {
-        loaded = isImageLoaded(source)
-        requestPaint()
-    }
-    onWidthChanged: requestPaint()
-    onHeightChanged: requestPaint()
-
-    onPaint: {
-        const ctx = getContext("2d")
-        ctx.reset()
-        if (!loaded)
-            return
-        ctx.beginPath()
-        ctx.roundedRect(0, 0, width, height, radius, radius)
-        ctx.clip()
-        ctx.drawImage(source, 0, 0, width, height)
+    Image {
+        id: image
+        anchors.fill: parent
+        source: picture.width > 0 ? Assets.roundedPictureUrl(picture.source, picture.radius, picture.width) : ""
+        sourceSize: Qt.size(picture.width * 2, picture.height * 2)
+        asynchronous: true
+        smooth: true
     }
 }

@@ -97,9 +97,11 @@ ListEntries listEntries(const ListInputs& in)
         const auto suggestions = state::suggestScopes(s.query);
         if (!suggestions.empty()) {
             const int group = list.heading("Filters");
-            for (const state::ScopeSuggestion& suggestion : suggestions)
-                list.add(EntryType::ScopeSuggestion, "filter-" + std::string(suggestion.row->scope), group)
-                    .scopeSuggestion = suggestion.row;
+            for (const state::ScopeSuggestion& suggestion : suggestions) {
+                ListEntry& row = list.add(EntryType::ScopeSuggestion, "filter-" + std::string(suggestion.row->scope), group);
+                row.scopeSuggestion = suggestion.row;
+                row.suggestedForBoostOnly = !suggestion.matchesQuery();
+            }
         }
     }
     if (hasQuery) {

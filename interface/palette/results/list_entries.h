@@ -31,6 +31,7 @@ struct ListEntry {
     std::string detail;  // the empty notice's second line
     int group = -1;      // the position of the row's heading in the list
     bool disabled = false;
+    bool suggestedForBoostOnly = false; // ScopeSuggestion: the query matched nothing of it
     const data::Json* record = nullptr;                             // Record
     std::optional<RowKind> kind;                                    // Record: its group's kind
     const state::ScopeSuggestionRow* scopeSuggestion = nullptr;     // ScopeSuggestion
@@ -38,6 +39,7 @@ struct ListEntry {
 
     // A row the highlight can rest on.
     bool selectable() const { return !value.empty() && !disabled; }
+    bool isRecordRow() const { return type == EntryType::Record && selectable(); }
 };
 
 using ListEntries = std::vector<ListEntry>;
