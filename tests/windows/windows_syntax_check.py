@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Compiles every Windows-only source (a file with "win32" in its name) with the MinGW cross compiler, syntax
-only, against the Qt headers and the include paths the Linux build uses for the same folder.
+"""Compiles every Windows-only source (a file with "win32" in its name) and every source with a Windows
+branch (Q_OS_WIN or _WIN32) with the MinGW cross compiler, syntax only, against the Qt headers and the
+include paths the Linux build uses for the same folder.
 
 The Qt headers installed here are Linux's: the platform is told by the compiler's own macros (_WIN32),
 so Q_OS_WIN holds and the Windows parts of Qt's headers are read, while the features Qt was configured
@@ -14,11 +15,15 @@ import pathlib
 import shlex
 import subprocess
 import sys
+import tempfile
 
 # Flags of the Linux compile that mean nothing (or the wrong thing) to the cross compiler.
 DROPPED_WITH_VALUE = {"-o", "-c", "-MT", "-MF"}
 DROPPED = {"-fPIC", "-MD", "-pthread"}
 LINUX_SYSTEM_INCLUDES = {"/usr/include", "/usr/local/include"}
+# Header-only libraries installed among Linux's system headers, which the cross compiler must not read
+# as a whole: each is offered on its own.
+HEADER_ONLY_LIBRARIES = [pathlib.Path("/usr/include/nlohmann")]
 
 
 def cross_flags(command):
@@ -56,11 +61,17 @@ def main():
     for entry in commands:
         by_folder.setdefault(pathlib.Path(entry["file"]).resolve().parent, entry)
 
-    sources = sorted(path for folder in ("src", "interface", "tools")
-                     for path in (source_dir / folder).rglob("*win32*.cpp"))
+    candidates = [path for folder in ("src", "interface", "tools") for path in (source_dir / folder).rglob("*.cpp")]
+    sources = sorted(path for path in candidates
+                     if "win32" in path.name or any(mark in path.read_text(errors="replace")
+                                                    for mark in ("Q_OS_WIN", "_WIN32")))
     if not sources:
         print("FAIL: no Windows-only sources found under", source_dir)
         return 1
+    libraries = tempfile.TemporaryDirectory()
+    for library in HEADER_ONLY_LIBRARIES:
+        if library.is_dir():
+            (pathlib.Path(libraries.name) / library.name).symlink_to(library)
     failures = 0
     for source in sources:
         sibling = by_folder.get(source.resolve().parent)
@@ -69,7 +80,7 @@ def main():
             failures += 1
             continue
         command = [compiler, "-fsyntax-only", "-Wall", "-Wextra", "-Werror=return-type"] \
-            + cross_flags(sibling["command"]) + [str(source)]
+            + cross_flags(sibling["command"]) + ["-isystem", libraries.name, str(source)]
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             print(f"FAIL: {source.relative_to(source_dir)}\n{result.stderr}")
