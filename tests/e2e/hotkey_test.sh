@@ -119,7 +119,11 @@ xdotool key ctrl+alt+k
 expect_one_toggle "$state" "$count"
 note "an invalid text, then the same text again, leave Ctrl+Alt+K working"
 
-start_test_host other "$test_host" # holds Ctrl+Shift+I from now on
+# Holds Ctrl+Shift+I from now on; its own runtime directory keeps it from handing its start to "first".
+session_runtime=$XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR="$work_dir/other-runtime"
+start_test_host other "$test_host"
+export XDG_RUNTIME_DIR=$session_runtime
 expect_answer "$(call first '{"command":"update_global_hotkey","args":{"shortcut":"CommandOrControl+Shift+I"}}')" \
     "error Failed to register shortcut: Ctrl+Shift+I is already taken by another program"
 kill "$other_pid"
