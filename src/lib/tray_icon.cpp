@@ -3,19 +3,27 @@
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace qorvid::host {
+
+namespace {
+constexpr int menuClosingGraceMs = 250;
+} // namespace
 
 TrayIcon::TrayIcon(TrayActions actions, QObject* parent)
     : QObject(parent), actions_(std::move(actions)), menu_(std::make_unique<QMenu>())
 {
-    // Queued: an entry that shows the palette runs once the menu has closed and handed the focus back,
-    // so that the palette keeps the focus it is given.
-    menu_->addAction(QStringLiteral("Show"), this, [this] { actions_.show(); }, Qt::QueuedConnection);
-    menu_->addAction(QStringLiteral("Settings"), this, [this] { actions_.settings(); }, Qt::QueuedConnection);
-    menu_->addAction(QStringLiteral("Update Data"), this, [this] { actions_.updateData(); }, Qt::QueuedConnection);
+    // An entry runs a moment after the menu has closed: the menu's keyboard grab ends with focus
+    // events of its own, and a palette shown before them would lose the focus to them and hide.
+    const auto later = [this](const std::function<void()>& action) {
+        return [this, action] { QTimer::singleShot(menuClosingGraceMs, this, action); };
+    };
+    menu_->addAction(QStringLiteral("Show"), this, later(actions_.show));
+    menu_->addAction(QStringLiteral("Settings"), this, later(actions_.settings));
+    menu_->addAction(QStringLiteral("Update Data"), this, later(actions_.updateData));
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("Quit"), this, [this] { actions_.quit(); }, Qt::QueuedConnection);
+    menu_->addAction(QStringLiteral("Quit"), this, later(actions_.quit));
 }
 
 TrayIcon::~TrayIcon() = default;

@@ -62,11 +62,20 @@ found_menu() {
 # menu_entry N: opens the tray icon's menu with the right button and runs its N-th entry (Show,
 # Settings, Update Data, Quit) with the keys.
 menu_entry() {
-    xdotool mousemove --window "$tray_icon" 4 4
-    xdotool mousedown 3
-    sleep 0.3
-    xdotool mouseup 3
-    wait_until 10 "the tray icon's menu" found_menu
+    local attempt
+    for attempt in 1 2 3; do
+        # A press that meets the palette hiding at that moment can go unseen: press again.
+        xdotool mousemove --window "$tray_icon" 4 4
+        xdotool mousedown 3
+        sleep 0.3
+        xdotool mouseup 3
+        for ((i = 0; i < 30; i++)); do
+            found_menu && break 2
+            sleep 0.1
+        done
+        note "no menu after right-click $attempt"
+    done
+    wait_until 5 "the tray icon's menu" found_menu
     sleep 0.5 # the menu grabs the keyboard once it is shown
     local i
     for ((i = 0; i < $1; i++)); do
