@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-5compat-dev qt6-declarative-dev-tools
   libx11-dev libxcb1-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libxtst-dev # the palette benchmark presses the hotkey like a keyboard
+  dpkg-dev python3 # the Debian package (dpkg-shlibdeps) and its test; the Windows syntax check
+  g++-mingw-w64-x86-64-posix # compiles the Windows-only sources in the tests
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -17,6 +19,7 @@ packages=(
   fonts-inter fonts-noto-color-emoji
   # a display when there is none, and the tools of the end-to-end tests
   xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick xclip
+  trayer # a system tray for the tray icon's end-to-end test
 )
 
 missing=()

@@ -31,12 +31,13 @@ private:
 
 } // namespace
 
-void installInterface(QQmlEngine& engine, state::HostBridge& host)
+PaletteInterface& installInterface(QQmlEngine& engine, state::HostBridge& host)
 {
     auto* installed = new InstalledInterface(host, &engine);
     installed->interface().install(engine);
     // The loading screen shows from here until the set data is in place.
     installed->interface().startup().start();
+    return installed->interface();
 }
 
 } // namespace qorvid::palette

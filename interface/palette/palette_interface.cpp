@@ -1,5 +1,6 @@
 #include "palette_interface.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace qorvid::palette {
@@ -19,7 +20,9 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
       detail_(store_, actions_),
-      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName})
+      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName}),
+      startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
+      startAtLoginModel_(startAtLogin_, notifications_)
 {
 }
 
@@ -35,6 +38,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Startup", &startup_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "DataRefresh", &refresh_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "SettingsView", &settingsView_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "LoginStart", &startAtLoginModel_);
     rows_.exposeToQml();
     qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
     qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",

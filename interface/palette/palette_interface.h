@@ -15,6 +15,8 @@
 #include "set_data_pipeline.h"
 #include "settings_store.h"
 #include "settings_view_model.h"
+#include "start_at_login.h"
+#include "start_at_login_model.h"
 #include "startup_screen.h"
 
 #include <QObject>
@@ -48,11 +50,12 @@ public:
     PaletteController& palette() { return palette_; }
     DetailController& detail() { return detail_; }
     StartupScreen& startup() { return startup_; }
+    DataRefreshModel& refresh() { return refresh_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView). The
-    // singletons are registered once per process: QML keeps the first registration.
+    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView,
+    // LoginStart). The singletons are registered once per process: QML keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
 private:
@@ -67,6 +70,8 @@ private:
     PaletteController palette_;
     DetailController detail_;
     SettingsViewModel settingsView_;
+    services::StartAtLogin startAtLogin_;
+    StartAtLoginModel startAtLoginModel_;
     IconFont icons_;
     state::StoreSubscription assetCatalog_;
 };

@@ -2,7 +2,7 @@
 
 #include "command_errors.h"
 #include "main_thread.h"
-#include "windows.h"
+#include "host_windows.h"
 
 namespace qorvid::host {
 

@@ -4,10 +4,22 @@
 
 namespace qorvid::host {
 
-void reportFatal(const QString& line)
+namespace {
+void writeToStandardError(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+} // namespace
+
+void reportFatal(const QString& line)
+{
+    writeToStandardError(line);
+}
+
+void reportWarning(const QString& line)
+{
+    writeToStandardError(line);
 }
 
 QString setupFailureLine(const QString& reason)

@@ -28,9 +28,16 @@ std::optional<std::string> Host::runSetupHook()
 {
     const auto accelerator = parseAccelerator(defaultShortcut);
     if (!accelerator.ok()) return accelerator.error();
-    if (auto refusal = hotkey_->registerHotkey(accelerator.value())) return refusal;
+    if (!hotkey_->unavailableReason()) {
+        if (auto refusal = hotkey_->registerHotkey(accelerator.value())) return refusal;
+    }
     windows_.attachFocusLossRule();
     return std::nullopt;
+}
+
+void Host::showPalette()
+{
+    qorvid::host::showPalette(windows_, events_);
 }
 
 state::HostBridge& Host::bridge(const std::string& windowLabel)

@@ -7,7 +7,7 @@
 #include "json_store.h"
 #include "main_thread.h"
 #include "window_bridge.h"
-#include "windows.h"
+#include "host_windows.h"
 
 #include <QThreadPool>
 
@@ -33,8 +33,16 @@ public:
     Host& operator=(const Host&) = delete;
 
     // The set-up hook, once the palette exists: registers the default hotkey and attaches the
-    // focus-loss rule. Returns the reason start-up must be aborted.
+    // focus-loss rule. Returns the reason start-up must be aborted. Where the platform has no global
+    // hotkeys at all the start goes on without one (see hotkeyUnavailableReason).
     std::optional<std::string> runSetupHook();
+
+    // Why no global hotkey can be had on this platform; nothing when the platform offers them.
+    std::optional<std::string> hotkeyUnavailableReason() const { return hotkey_->unavailableReason(); }
+
+    // Shows the palette with focus and tells the pages, as the hotkey does.
+    void showPalette();
+    EventHub& events() { return events_; }
 
     Windows& windows() { return windows_; }
 

@@ -1,42 +1,151 @@
 #include "host_application.h"
 
 #include "app_identity.h"
+#include "command_line.h"
 #include "data_directory.h"
 #include "fatal.h"
 #include "host.h"
+#include "host_windows.h"
+#include "instance_channel.h"
 #include "interface_setup.h"
+#include "palette_interface.h"
+#include "search_scope.h"
 #include "stored_set_data.h"
-#include "windows.h"
+#include "toggle_command_hint.h"
+#include "toggle_handler.h"
+#include "tray_icon.h"
+#include "window_labels.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickStyle>
+
+#include <cstdio>
 
 namespace qorvid::host {
 
 namespace {
 const QUrl rootPage(QStringLiteral("qrc:/Qorvid/Palette/Main.qml"));
+const QString iconPath = QStringLiteral(":/qorvid/icons/qorvid.svg");
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(productName));
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(productVersion.data(), static_cast<qsizetype>(productVersion.size())));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("dralmo.com"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(applicationIdentifier));
+}
+
+QStringList optionsOf(int argc, char** argv)
+{
+    QStringList options;
+    for (int index = 1; index < argc; ++index) options << QString::fromLocal8Bit(argv[index]);
+    return options;
+}
+
+void print(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// What a start with this action asks of the instance that runs already.
+InstanceRequest requestOf(StartAction action)
+{
+    switch (action) {
+    case StartAction::Toggle: return InstanceRequest::Toggle;
+    case StartAction::Hide: return InstanceRequest::Hide;
+    case StartAction::Quit: return InstanceRequest::Quit;
+    default: return InstanceRequest::Show;
+    }
+}
+
+// --hide and --quit act on the running instance only: with none there is nothing to start.
+int sendOnly(int argc, char** argv, InstanceRequest request)
+{
+    QCoreApplication app(argc, argv);
+    if (InstanceChannel::sendToRunning(request)) return 0;
+    reportFatal(QStringLiteral("Qorvid is not running"));
+    return notRunningExitCode;
+}
+
+void answer(InstanceRequest request, Host& host)
+{
+    switch (request) {
+    case InstanceRequest::Show: host.showPalette(); break;
+    case InstanceRequest::Toggle: onHotkeyEvent(KeyState::Pressed, host.windows(), host.events()); break;
+    case InstanceRequest::Hide: host.windows().hide(QString::fromUtf8(mainWindowLabel)); break;
+    case InstanceRequest::Quit: QCoreApplication::exit(0); break;
+    }
+}
+
+TrayActions trayActions(Host& host, palette::PaletteInterface& interface)
+{
+    return {
+        .show = [&host] { host.showPalette(); },
+        .settings =
+            [&host, &interface] {
+                interface.store().setSelectedItem({});
+                interface.store().setQuery({});
+                interface.store().setActiveSubfilter(std::nullopt);
+                interface.store().setSearchScope(std::string(state::scope::system));
+                host.showPalette();
+            },
+        // Shown too, so that the refresh's notices can be seen.
+        .updateData =
+            [&host, &interface] {
+                host.showPalette();
+                interface.refresh().start();
+            },
+        .quit = [] { QCoreApplication::exit(0); },
+    };
+}
 } // namespace
 
 int runHost(int argc, char** argv, const StartedHook& onStarted)
 {
-    QGuiApplication::setApplicationName(QString::fromUtf8(productName));
-    QGuiApplication::setApplicationVersion(
-        QString::fromUtf8(productVersion.data(), static_cast<qsizetype>(productVersion.size())));
-    QGuiApplication::setOrganizationDomain(QStringLiteral("dralmo.com"));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(applicationIdentifier));
-    QGuiApplication app(argc, argv);
+    setIdentity();
+    const CommandLine commandLine = parseCommandLine(optionsOf(argc, argv));
+    switch (commandLine.action) {
+    case StartAction::Help: print(usageText()); return 0;
+    case StartAction::Version: print(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n'); return 0;
+    case StartAction::Invalid:
+        reportFatal(QStringLiteral("qorvid: %1\nTry \"qorvid --help\".").arg(commandLine.error));
+        return usageExitCode;
+    case StartAction::Hide:
+    case StartAction::Quit: return sendOnly(argc, argv, requestOf(commandLine.action));
+    case StartAction::Start:
+    case StartAction::Show:
+    case StartAction::Toggle: break;
+    }
+
+    QApplication app(argc, argv);
     // Windows close on their own terms: a hidden palette is not closed, so Qt's own rule (quit when no
     // window is visible) would end the process too early.
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(QIcon(iconPath));
+
+    // A later start hands its request to this one and ends; the palette is shown at start anyway.
+    InstanceChannel instance;
+    switch (instance.claim(requestOf(commandLine.action))) {
+    case InstanceChannel::Claim::Answered: return 0;
+    case InstanceChannel::Claim::Failed:
+        reportFatal(QStringLiteral("Failed to start Qorvid: ") + instance.error());
+        return startFailureExitCode;
+    case InstanceChannel::Claim::Claimed: break;
+    }
+
     app.setFont(QFont(QStringLiteral("Inter")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QQmlEngine engine;
-    Host host(engine, rootPage, QDir(services::perUserDataDirectory()).filePath(QString::fromUtf8(setDataStoreFile)));
-    palette::installInterface(engine, host.pageBridge());
+    const QString dataDirectory = services::perUserDataDirectory();
+    Host host(engine, rootPage, QDir(dataDirectory).filePath(QString::fromUtf8(setDataStoreFile)));
+    palette::PaletteInterface& interface = palette::installInterface(engine, host.pageBridge());
     Windows& windows = host.windows();
     QObject::connect(&windows, &Windows::lastWindowClosed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
@@ -49,6 +158,11 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
         reportFatal(setupFailureLine(QString::fromStdString(*failure)));
         return setupFailureExitCode;
     }
+    if (const auto reason = host.hotkeyUnavailableReason())
+        tellHowToBindToggle(*reason, dataDirectory, interface.notifications());
+    instance.onRequest([&host](InstanceRequest request) { answer(request, host); });
+    TrayIcon tray(trayActions(host, interface));
+    tray.showIfAvailable();
     if (onStarted) onStarted(host);
     return app.exec();
 }

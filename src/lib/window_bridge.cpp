@@ -4,7 +4,7 @@
 #include "host_commands.h"
 #include "main_thread.h"
 #include "window_labels.h"
-#include "windows.h"
+#include "host_windows.h"
 
 #include <QGuiApplication>
 

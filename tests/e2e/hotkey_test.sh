@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The global hotkey under a real X server, pressed with xdotool: Ctrl+Shift+I hides the palette shown
 # at start and emits nothing, the next press shows and focuses it and emits "window-toggled"; holding
-# the keys toggles once; lock keys make no difference; a second qorvid exits with the set-up failure while the first holds the
+# the keys toggles once; lock keys make no difference; a qorvid exits with the set-up failure while another program holds the
 # combination; update_global_hotkey moves the toggle to another combination, refuses a bad text, and
 # after a refused registration no combination toggles until the next successful update.
 # Usage: hotkey_test.sh QORVID QORVID_TEST_HOST
@@ -86,8 +86,12 @@ expect_hidden 3
 xdotool key Caps_Lock # both off again
 note "the combination toggles with Num Lock, Caps Lock or both on"
 
+# Another program holding the combination: a qorvid that cannot reach the first one (its own runtime
+# directory), so it does not hand its start over.
+mkdir -m 700 "$work_dir/other-runtime"
 second_status=0
-timeout -k 5 30 "$qorvid" >"$work_dir/second.out" 2>"$work_dir/second.err" || second_status=$?
+XDG_RUNTIME_DIR="$work_dir/other-runtime" timeout -k 5 30 "$qorvid" >"$work_dir/second.out" 2>"$work_dir/second.err" \
+    || second_status=$?
 [ "$second_status" != 124 ] && [ "$second_status" != 137 ] || fail "a second qorvid ran on while the first holds Ctrl+Shift+I"
 [ "$second_status" != 0 ] || fail "a second qorvid ended with status 0 while the first holds Ctrl+Shift+I"
 grep -Fxq "Failed to setup app: error encountered during setup hook: Ctrl+Shift+I is already taken by another program" \
@@ -115,7 +119,11 @@ xdotool key ctrl+alt+k
 expect_one_toggle "$state" "$count"
 note "an invalid text, then the same text again, leave Ctrl+Alt+K working"
 
-start_test_host other "$test_host" # holds Ctrl+Shift+I from now on
+# Holds Ctrl+Shift+I from now on; its own runtime directory keeps it from handing its start to "first".
+session_runtime=$XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR="$work_dir/other-runtime"
+start_test_host other "$test_host"
+export XDG_RUNTIME_DIR=$session_runtime
 expect_answer "$(call first '{"command":"update_global_hotkey","args":{"shortcut":"CommandOrControl+Shift+I"}}')" \
     "error Failed to register shortcut: Ctrl+Shift+I is already taken by another program"
 kill "$other_pid"

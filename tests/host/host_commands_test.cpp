@@ -142,7 +142,10 @@ TEST_F(HostCommandsTest, UpdateGlobalHotkeyReportsThatTheSystemRefusedTheCombina
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(),
               "Failed to register shortcut: global hotkeys need an X11 display, and Qt runs on \"offscreen\"");
-    EXPECT_EQ(run.host->runSetupHook(), "global hotkeys need an X11 display, and Qt runs on \"offscreen\"");
+    // A platform without global hotkeys does not stop the start: the player binds `qorvid --toggle`.
+    EXPECT_EQ(run.host->runSetupHook(), std::nullopt);
+    EXPECT_EQ(run.host->hotkeyUnavailableReason(),
+              "global hotkeys need an X11 display, and Qt runs on \"offscreen\"");
 }
 
 TEST(HostClock, MillisecondsSinceEpochDropTheRemainder)

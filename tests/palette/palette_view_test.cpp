@@ -14,6 +14,7 @@
 #include "palette_test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -283,6 +284,39 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     const std::vector<std::string> notices = window.noticeTitles();
     EXPECT_NE(std::find(notices.begin(), notices.end(), "Local storage cleared! Refresh to reset all data."), notices.end());
     EXPECT_FALSE(window.store().state()->favorites->empty()) << "nothing in memory changes";
+}
+
+TEST(PaletteViewSettings, StartAtLoginSwitchWritesAndRemovesTheAutostartEntry)
+{
+    QTemporaryDir config; // never the user's own autostart folder
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QString entry = QDir(config.path()).filePath(QStringLiteral("autostart/com.dralmo.qorvid.desktop"));
+
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.store().setSearchScope("system");
+    QTest::qWait(20);
+    ASSERT_EQ(window.visible("settingsStartAtLogin").size(), 1u);
+    QQuickItem* row = window.visible("settingsStartAtLogin").front();
+    // Whatever it showed before (read from the configuration when the palette was made), two clicks
+    // turn it on once and off once, in the private configuration folder.
+    QByteArray written;
+    const auto clickAndRead = [&] {
+        window.click(row);
+        QFile file(entry);
+        if (file.open(QIODevice::ReadOnly)) written = file.readAll();
+        return file.exists();
+    };
+    const bool afterFirst = clickAndRead();
+    const bool afterSecond = clickAndRead();
+    EXPECT_NE(afterFirst, afterSecond);
+    EXPECT_TRUE(written.contains("\nExec=\"")) << "the entry starts this program: " << written.toStdString();
+
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 } // namespace

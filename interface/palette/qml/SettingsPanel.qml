@@ -43,6 +43,9 @@ Column {
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }
+        StartAtLoginRow {
+            width: parent.width
+        }
     }
 
     SettingsCard {

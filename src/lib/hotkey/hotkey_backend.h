@@ -26,6 +26,10 @@ public:
 
     // Returns the reason of a failure, or nothing once the combination is released.
     virtual std::optional<std::string> unregisterHotkey(const Accelerator& accelerator) = 0;
+
+    // Why this platform offers no system-wide hotkeys at all (nothing when it does): then every
+    // registration is refused for that reason, whichever the combination.
+    virtual std::optional<std::string> unavailableReason() const { return std::nullopt; }
 };
 
 // The backend of the platform the program runs on; key events of registered combinations go to `onKey`.

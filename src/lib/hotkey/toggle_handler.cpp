@@ -2,7 +2,7 @@
 
 #include "event_hub.h"
 #include "window_labels.h"
-#include "windows.h"
+#include "host_windows.h"
 
 #include <QWindow>
 
@@ -17,6 +17,12 @@ void onHotkeyEvent(KeyState state, Windows& windows, EventHub& events)
         windows.hide(palette);
         return;
     }
+    showPalette(windows, events);
+}
+
+void showPalette(Windows& windows, EventHub& events)
+{
+    if (!windows.window(QString::fromUtf8(mainWindowLabel))) return;
     windows.showMainWithFocus();
     events.publish(windowToggledEvent, nullptr);
 }

@@ -12,4 +12,8 @@ class Windows;
 // Main thread; never takes the AppState lock.
 void onHotkeyEvent(KeyState state, Windows& windows, EventHub& events);
 
+// Shows the palette with focus and tells every listener ("window-toggled"), as a press does when it is
+// hidden. The later starts of Qorvid and the tray icon show it this way too.
+void showPalette(Windows& windows, EventHub& events);
+
 } // namespace qorvid::host

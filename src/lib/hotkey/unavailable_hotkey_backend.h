@@ -12,6 +12,7 @@ public:
 
     std::optional<std::string> registerHotkey(const Accelerator&) override { return reason_; }
     std::optional<std::string> unregisterHotkey(const Accelerator&) override { return reason_; }
+    std::optional<std::string> unavailableReason() const override { return reason_; }
 
 private:
     std::string reason_;

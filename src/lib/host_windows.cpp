@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "host_windows.h"
 
 #include "taskbar_hint.h"
 #include "window_labels.h"
