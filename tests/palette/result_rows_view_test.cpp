@@ -249,10 +249,10 @@ TEST(ResultRowViews, MarkupInANameShowsAsLiteralText)
         QQuickItem* title = scene.find("rowTitle");
         ASSERT_TRUE(title);
         EXPECT_EQ(textOf(title), markup);
-        // Drawn as the literal string: as wide as its characters, not as "Ba" and a picture.
+        // Drawn as the literal string (perhaps cut short by the row): nearly as wide as its characters, where
+        // markup would draw "Ba" and a picture.
         const QFontMetricsF metrics(title->property("font").value<QFont>());
-        EXPECT_NEAR(title->property("contentWidth").toReal(), metrics.horizontalAdvance(markup), 2.0)
-            << textOf(title).toStdString();
+        EXPECT_GT(title->property("contentWidth").toReal(), 0.75 * metrics.horizontalAdvance(markup));
     }
 }
 
