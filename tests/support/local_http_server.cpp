@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+LocalHttpServer::LocalHttpServer(Response response) : LocalHttpServer() { response_ = std::move(response); }
+
 LocalHttpServer::LocalHttpServer()
 {
     server_.listen(QHostAddress::LocalHost, 0);

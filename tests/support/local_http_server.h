@@ -27,6 +27,7 @@ public:
     };
 
     LocalHttpServer();
+    explicit LocalHttpServer(Response response); // answers with `response` from the start
 
     // The server's base address, "http://127.0.0.1:<port>".
     QByteArray baseUrl() const;
