@@ -2,6 +2,7 @@
 
 #include "built_in_comps.h"
 #include "normalize_set_data.h"
+#include "utc_time.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -25,6 +26,13 @@ Json loadCompiledInSetData()
     Result<Json> normalized = normalizeSetData(compiledInSetData());
     if (!normalized.ok()) throw std::logic_error("the compiled-in set data is broken: " + normalized.error());
     return mergeBuiltInComps(std::move(normalized).value());
+}
+
+long long compiledInSetDataTime()
+{
+    const auto date = compiledInSetData().find("lastUpdated");
+    if (date == compiledInSetData().end() || !date->is_string()) return 0;
+    return parseUtcTime(date->get_ref<const std::string&>()).value_or(0);
 }
 
 } // namespace qorvid::data

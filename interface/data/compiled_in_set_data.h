@@ -12,4 +12,8 @@ const Json& compiledInSetData();
 // built-in comps merged in. Nothing of it is shared with the constant.
 Json loadCompiledInSetData();
 
+// When the compiled-in document was made (its "lastUpdated" member), in milliseconds since 1970; 0 when
+// it carries no such date.
+long long compiledInSetDataTime();
+
 } // namespace qorvid::data

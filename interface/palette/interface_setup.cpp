@@ -4,6 +4,7 @@
 #include "data_directory.h"
 #include "file_key_value_storage.h"
 #include "network_http_client.h"
+#include "storage_notices.h"
 #include "palette_interface.h"
 
 #include <QQmlEngine>
@@ -18,7 +19,14 @@ public:
     InstalledInterface(state::HostBridge& host, QObject* parent)
         : QObject(parent), storage_(services::perUserDataDirectory()), interface_({storage_, host, clock_, http_})
     {
+        // Problems may be found on the storage's writer thread: the notice is shown on this one.
+        storage_.onProblem([this](const services::FileKeyValueStorage::Problem& problem) {
+            QMetaObject::invokeMethod(this, [this, problem] { interface_.notifications().notify(storageProblemNotice(problem)); },
+                                      Qt::QueuedConnection);
+        });
     }
+
+    ~InstalledInterface() override { storage_.onProblem({}); }
 
     PaletteInterface& interface() { return interface_; }
 

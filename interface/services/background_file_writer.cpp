@@ -7,8 +7,9 @@
 
 namespace qorvid::services {
 
-BackgroundFileWriter::BackgroundFileWriter(QString filePath)
+BackgroundFileWriter::BackgroundFileWriter(QString filePath, FailureHandler failed)
     : filePath_(std::move(filePath))
+    , failed_(std::move(failed))
     , thread_([this] { run(); })
 {
 }
@@ -72,17 +73,16 @@ void BackgroundFileWriter::run()
 void BackgroundFileWriter::writeFile(const QByteArray& content) const
 {
     const QString directory = QFileInfo(filePath_).absolutePath();
-    if (!QDir().mkpath(directory)) {
-        qWarning().noquote() << "[Storage] Could not save" << filePath_ << "- cannot create the directory" << directory;
-        return;
-    }
+    if (!QDir().mkpath(directory)) return fail("cannot create the directory " + QDir::toNativeSeparators(directory));
     QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "[Storage] Could not save" << filePath_ << "-" << file.errorString();
-        return;
-    }
-    if (file.write(content) != content.size() || !file.commit())
-        qWarning().noquote() << "[Storage] Could not save" << filePath_ << "-" << file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    if (file.write(content) != content.size() || !file.commit()) fail(file.errorString());
+}
+
+void BackgroundFileWriter::fail(const QString& reason) const
+{
+    qWarning().noquote() << "[Storage] Could not save" << filePath_ << "-" << reason;
+    if (failed_) failed_(reason);
 }
 
 } // namespace qorvid::services

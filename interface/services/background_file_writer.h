@@ -15,7 +15,8 @@ namespace qorvid::services {
 // Writes one file from a thread of its own, so the caller never waits on the disk. Each write replaces
 // the file atomically (a temporary file beside it, flushed and synced, then renamed over it), so a crash
 // leaves the old or the new content, never a mix. Content scheduled while a write is pending or under
-// way replaces the content not yet written: a burst of changes costs one write. Failures are logged.
+// way replaces the content not yet written: a burst of changes costs one write. Failures are logged and
+// handed to the failure handler.
 class BackgroundFileWriter {
 public:
     // Produces the file's content; called on the writer's thread.
@@ -24,7 +25,10 @@ public:
     // How long the writer waits after a change for more changes to gather into the same write.
     static constexpr std::chrono::milliseconds coalescingWindow{20};
 
-    explicit BackgroundFileWriter(QString filePath);
+    // Called on the writer's thread with the reason of each failed write.
+    using FailureHandler = std::function<void(const QString& reason)>;
+
+    explicit BackgroundFileWriter(QString filePath, FailureHandler failed = {});
     // Writes what is still pending, then stops.
     ~BackgroundFileWriter();
 
@@ -42,8 +46,10 @@ public:
 private:
     void run();
     void writeFile(const QByteArray& content) const;
+    void fail(const QString& reason) const;
 
     const QString filePath_;
+    const FailureHandler failed_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     Content pending_;

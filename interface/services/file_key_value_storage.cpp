@@ -7,16 +7,47 @@ namespace qorvid::services {
 
 FileKeyValueStorage::FileKeyValueStorage(const QString& directory)
     : filePath_(QDir(directory).filePath(QString::fromLatin1(fileName)))
-    , writer_(filePath_)
+    , writer_(filePath_, [this](const QString& reason) { report({Problem::Kind::SaveFailed, reason.toStdString()}); })
 {
-    data::Result<StorageValues> read = readStorageFile(filePath_);
+    data::Result<StorageFileRead> read = readStorageFile(filePath_);
     if (read.ok()) {
-        values_ = std::make_shared<const StorageValues>(std::move(read).value());
+        StorageFileRead file = std::move(read).value();
+        values_ = std::make_shared<const StorageValues>(std::move(file.values));
+        if (!file.movedAsideTo.isEmpty())
+            unreported_.push_back({Problem::Kind::MovedAside, QDir::toNativeSeparators(file.movedAsideTo).toStdString()});
         return;
     }
     readError_ = read.error();
+    unreported_.push_back({Problem::Kind::Unavailable, *readError_});
     values_ = std::make_shared<const StorageValues>();
     qWarning().noquote() << "[Storage] The local storage is unavailable:" << QString::fromStdString(*readError_);
+}
+
+void FileKeyValueStorage::onProblem(ProblemHandler handler)
+{
+    std::vector<Problem> unreported;
+    {
+        std::lock_guard lock(problemMutex_);
+        problemHandler_ = handler;
+        unreported = std::exchange(unreported_, {});
+    }
+    if (handler)
+        for (const Problem& problem : unreported) handler(problem);
+}
+
+void FileKeyValueStorage::report(const Problem& problem)
+{
+    ProblemHandler handler;
+    {
+        std::lock_guard lock(problemMutex_);
+        if (problem.kind == Problem::Kind::SaveFailed && std::exchange(saveFailureReported_, true)) return;
+        if (!problemHandler_) {
+            unreported_.push_back(problem);
+            return;
+        }
+        handler = problemHandler_;
+    }
+    handler(problem);
 }
 
 FileKeyValueStorage::Read FileKeyValueStorage::get(const std::string& key) const

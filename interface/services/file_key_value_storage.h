@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <mutex>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -16,15 +19,31 @@ namespace qorvid::services {
 // a background writer, so callers never wait on the disk. A change that leaves a value as it was
 // writes nothing. Destroying the storage writes what is still pending.
 //
-// A missing, empty or corrupt file is empty storage. A file that exists but cannot be read makes the
-// storage unavailable: reads fail, and changes are refused (logged) so the unreadable file is not
-// overwritten.
+// A missing or empty file is empty storage; an unusable one (corrupt, too deep, too large) is moved aside
+// and the storage starts empty. A file that exists but cannot be read makes the storage unavailable:
+// reads fail, and changes are refused (logged) so the unreadable file is not overwritten.
 class FileKeyValueStorage final : public state::KeyValueStorage {
 public:
     static constexpr const char* fileName = "local-storage.json";
 
+    // What the player should be told about the storage.
+    struct Problem {
+        enum class Kind {
+            MovedAside,  // the file was unusable: `detail` is where it was moved
+            Unavailable, // the file cannot be read: `detail` is why
+            SaveFailed,  // a change could not be written: `detail` is why
+        };
+        Kind kind;
+        std::string detail;
+    };
+    using ProblemHandler = std::function<void(const Problem&)>;
+
     // `directory` is the per-user data directory; it is created on the first write when missing.
     explicit FileKeyValueStorage(const QString& directory);
+
+    // Hands each kind of problem to `handler` once per run: a problem found when the file was read at
+    // once, a failed save later, on the writer's thread.
+    void onProblem(ProblemHandler handler);
 
     Read get(const std::string& key) const override;
     void set(const std::string& key, std::string value) override;
@@ -42,9 +61,14 @@ public:
 private:
     void replace(StorageValues values);
     bool refuseChange(const char* change) const;
+    void report(const Problem& problem);
 
     QString filePath_;
     std::optional<std::string> readError_;
+    std::mutex problemMutex_;
+    ProblemHandler problemHandler_;
+    std::vector<Problem> unreported_; // found before a handler was set
+    bool saveFailureReported_ = false;
     StorageValuesPtr values_;
     BackgroundFileWriter writer_;
 };

@@ -17,6 +17,16 @@ std::string tooLargeMessage(std::int64_t limit)
     return "the response is larger than " + std::to_string(limit) + " bytes";
 }
 
+// Gives up a download: no more of it is read or buffered, and its connection is closed, so a server that
+// keeps sending is cut off. Aborting the reply alone can leave the connection open (measured with Qt
+// 6.4): dropping the manager's connections closes it.
+void abandon(QNetworkReply* reply, QNetworkAccessManager* network)
+{
+    QObject::disconnect(reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
+    reply->abort();
+    network->clearConnectionCache();
+}
+
 } // namespace
 
 NetworkHttpClient::NetworkHttpClient(Limits limits, QObject* parent)
@@ -46,23 +56,24 @@ void NetworkHttpClient::get(data::HttpRequest request, Handler done)
 
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply, finish, timeout = limits_.timeout] {
+    connect(timer, &QTimer::timeout, reply, [reply, finish, network = network_, timeout = limits_.timeout] {
         finish(data::Result<data::HttpResponse>::failure("no complete response within "
                                                         + std::to_string(timeout.count()) + " ms"));
-        reply->abort();
+        abandon(reply, network);
     });
     timer->start(limits_.timeout);
 
     const std::int64_t maxBytes = limits_.maxBodyBytes;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, finish, maxBytes](qint64 received, qint64 total) {
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, finish, network = network_, maxBytes](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             finish(data::Result<data::HttpResponse>::failure(tooLargeMessage(maxBytes)));
-            reply->abort();
+            abandon(reply, network);
         }
     });
 
-    connect(reply, &QNetworkReply::finished, reply, [reply, finish] {
+    connect(reply, &QNetworkReply::finished, reply, [reply, finish, answered] {
         reply->deleteLater();
+        if (*answered) return; // abandoned: nothing left to read
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
             finish(data::Result<data::HttpResponse>::failure(reply->errorString().toStdString()));

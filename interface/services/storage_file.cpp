@@ -1,26 +1,18 @@
 #include "storage_file.h"
 
 #include "json.h"
-
-#include <QFile>
+#include "json_object_file.h"
 
 namespace qorvid::services {
 
-data::Result<StorageValues> readStorageFile(const QString& path)
+data::Result<StorageFileRead> readStorageFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) return data::Result<StorageValues>::success({});
-    if (!file.open(QIODevice::ReadOnly))
-        return data::Result<StorageValues>::failure("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return data::Result<StorageValues>::failure("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    StorageValues values;
-    const data::Json document = data::Json::parse(content.begin(), content.end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return data::Result<StorageValues>::success({});
-    for (const auto& [key, value] : document.items())
-        if (value.is_string()) values.emplace(key, value.get<std::string>());
-    return data::Result<StorageValues>::success(std::move(values));
+    data::Result<JsonObjectFile> file = readJsonObjectFile(path, maxStorageFileBytes);
+    if (!file) return data::Result<StorageFileRead>::failure(file.error());
+    StorageFileRead read{.values = {}, .movedAsideTo = file.value().movedAsideTo, .problem = file.value().problem};
+    for (const auto& [key, value] : file.value().object.items())
+        if (value.is_string()) read.values.emplace(key, value.get<std::string>());
+    return data::Result<StorageFileRead>::success(std::move(read));
 }
 
 QByteArray storageFileContent(const StorageValues& values)

@@ -1,5 +1,8 @@
 #include "app_store_persistence.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qorvid::state {
 
 namespace {
@@ -11,14 +14,18 @@ data::Json listJson(const RecordsPtr& records)
     return list;
 }
 
-void mergeList(RecordsPtr& field, const data::Json& stored, const char* key)
+// Takes the stored list's records, at most `limit` of them (a stored list is outside input).
+void mergeList(RecordsPtr& field, const data::Json& stored, const char* key,
+               std::size_t limit = std::numeric_limits<std::size_t>::max())
 {
     const auto found = stored.find(key);
     if (found == stored.end() || !found->is_array()) return;
     Records records;
-    records.reserve(found->size());
-    for (const data::Json& entry : *found)
+    records.reserve(std::min(found->size(), limit));
+    for (const data::Json& entry : *found) {
+        if (records.size() == limit) break;
         if (entry.is_object()) records.push_back(shareRecord(entry));
+    }
     field = shareRecords(std::move(records));
 }
 
@@ -40,7 +47,7 @@ void mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored)
 {
     if (!stored.is_object()) return;
     mergeList(snapshot.favorites, stored, "favorites");
-    mergeList(snapshot.recentSearches, stored, "recentSearches");
+    mergeList(snapshot.recentSearches, stored, "recentSearches", maxRecentSearches);
     mergeList(snapshot.customComps, stored, "customComps");
     mergeList(snapshot.onboardingTasks, stored, "onboardingTasks");
     if (const auto shown = stored.find("onboardingCelebrationShown"); shown != stored.end() && shown->is_boolean())

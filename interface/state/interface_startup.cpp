@@ -27,8 +27,8 @@ void InterfaceStartup::loadData(std::function<void()> loadingEnded)
             data::Json document = data::loadCompiledInSetData();
             if (document.is_null())
                 logToConsole("[App] Initialization failed: the compiled-in dataset could not be read");
-            else
-                services_.store.setData(data::makeSetData(std::move(document)));
+            else // dated by the document itself: the program does not claim a refresh it never made
+                services_.store.setData(data::makeSetData(std::move(document)), data::compiledInSetDataTime());
         }
         services_.scheduler.after(staleReminderDelayMs, [this] { remindIfStale(); });
         loadingEnded();

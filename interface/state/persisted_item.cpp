@@ -1,6 +1,7 @@
 #include "persisted_item.h"
 
 #include "console_log.h"
+#include "json_text.h"
 
 namespace qorvid::state {
 
@@ -19,8 +20,9 @@ std::optional<PersistedItem::Stored> PersistedItem::restore()
         return std::nullopt;
     }
     if (!read.value()) return std::nullopt;
-    data::Json document = data::Json::parse(*read.value(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt; // unparseable: the defaults stand
+    data::Result<data::Json> parsed = data::parseJsonText(*read.value());
+    if (!parsed || !parsed.value().is_object()) return std::nullopt; // unparseable: the defaults stand
+    data::Json document = std::move(parsed).value();
     Stored stored{data::Json::object(), std::nullopt};
     if (const auto state = document.find("state"); state != document.end() && state->is_object())
         stored.state = std::move(*state);

@@ -2,8 +2,8 @@
 
 #include "build_settings.h"
 #include "built_in_comps.h"
-#include "compiled_in_set_data.h"
 #include "console_log.h"
+#include "json_text.h"
 #include "normalize_set_data.h"
 #include "set_data_validation.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 constexpr char remoteSetDataPath[] = "/storage/v1/object/public/tft-data/set16.json";
 constexpr char invalidDataMessage[] = "Invalid data received from API";
+constexpr char noRemoteAddressMessage[] = "this build has no download address";
 
 // Logs the first failing check of a document; true when it passes.
 bool validateSetData(const data::Json& document)
@@ -53,26 +54,23 @@ SetDataPipeline::SetDataPipeline(AppStore& store, HostBridge& host, data::HttpCl
 
 void SetDataPipeline::fetchSetData(std::function<void(data::Result<data::Json>)> done)
 {
-    const auto useBundled = [done](const std::string& reason) {
-        logToConsole("[API] Network fetch failed, using bundled data: " + reason);
-        done(data::normalizeSetData(data::compiledInSetData()));
+    const auto fail = [done](const std::string& reason) {
+        logToConsole("[API] Network fetch failed: " + reason);
+        done(data::Result<data::Json>::failure(reason));
     };
-    if (remoteUrl_.empty()) {
-        useBundled("no remote address is configured in this build");
-        return;
-    }
+    if (remoteUrl_.empty()) return fail(noRemoteAddressMessage);
     data::HttpRequest request{
         .url = remoteUrl_ + "?t=" + std::to_string(clock_.nowMs()),
         .headers = {{"Cache-Control", "no-cache, no-store, must-revalidate"}},
         .bypassCaches = true,
     };
-    http_.get(std::move(request), [done, useBundled](data::Result<data::HttpResponse> response) {
-        if (!response) return useBundled(response.error());
+    http_.get(std::move(request), [done, fail](data::Result<data::HttpResponse> response) {
+        if (!response) return fail(response.error());
         if (response.value().status < 200 || response.value().status > 299)
-            return useBundled("HTTP " + std::to_string(response.value().status));
-        data::Json document = data::Json::parse(response.value().body, nullptr, false);
-        if (document.is_discarded()) return useBundled("the response is not JSON");
-        done(data::normalizeSetData(std::move(document)));
+            return fail("HTTP " + std::to_string(response.value().status));
+        data::Result<data::Json> document = data::parseJsonText(response.value().body);
+        if (!document) return fail("the response is " + document.error());
+        done(data::normalizeSetData(std::move(document).value()));
     });
 }
 

@@ -19,7 +19,7 @@ inline constexpr long long staleAfterMs = 604'800'000;
 bool isSetDataStale(long long lastUpdate, long long nowMs);
 
 // The address of the remote set file: the build's object-storage base address followed by the fixed
-// path; empty when the build has no base address (a refresh then works as one without network).
+// path; empty when the build has no base address (a refresh then fails as one without network).
 std::string remoteSetDataUrl();
 
 // The outcome of a refresh: the document now in use and its time, or the failure's message.
@@ -38,11 +38,11 @@ public:
     SetDataPipeline(AppStore& store, HostBridge& host, data::HttpClient& http, const Clock& clock,
                     std::string remoteUrl = remoteSetDataUrl());
 
-    // Downloads the remote set file (cache-busting query, no caches) and normalises it; on any network
-    // trouble, the compiled-in document instead. Fails only when normalisation fails.
+    // Downloads the remote set file (cache-busting query, no caches) and normalises it. Fails with the
+    // reason: no response, a status other than 2xx, a body that is not JSON, a failed normalisation.
     void fetchSetData(std::function<void(data::Result<data::Json>)> done);
 
-    // Fetch, validate, merge, hand to the host (save_data), then put into the store with the time.
+    // Fetch, validate, merge, save_data, then into the store with the time; a failure changes nothing.
     void updateSetData(std::function<void(UpdateResult)> done);
 
     // The host's stored copy (load_data), validated and merged, put into the store with its stored

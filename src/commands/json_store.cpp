@@ -1,9 +1,8 @@
 #include "json_store.h"
 
-#include <QDateTime>
-#include <QDebug>
+#include "json_object_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -20,18 +19,6 @@ std::string displayPath(const QString& path)
     return text(QDir::toNativeSeparators(path));
 }
 
-// Why the bytes do not make a store object, or nothing when they do (then `object` holds it).
-std::optional<std::string> parseObject(const QByteArray& bytes, data::Json& object)
-{
-    try {
-        data::Json parsed = data::Json::parse(bytes.begin(), bytes.end());
-        if (!parsed.is_object()) return std::string("it holds a JSON ") + parsed.type_name() + ", not an object";
-        object = std::move(parsed);
-        return std::nullopt;
-    } catch (const data::Json::parse_error& error) {
-        return std::string("it is not JSON: ") + error.what();
-    }
-}
 } // namespace
 
 data::Json JsonStore::Session::value(const std::string& key) const
@@ -82,36 +69,9 @@ data::Result<JsonStore::Session> JsonStore::open()
 
 std::optional<std::string> JsonStore::load()
 {
-    QFile file(filePath_);
-    if (!file.exists()) {
-        contents_ = data::Json::object();
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) return "cannot read " + displayPath(filePath_) + ": " + text(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return "cannot read " + displayPath(filePath_) + ": " + text(file.errorString());
-    file.close();
-
-    data::Json object = data::Json::object();
-    if (bytes.trimmed().isEmpty()) { // an empty file holds nothing to keep
-        contents_ = std::move(object);
-        return std::nullopt;
-    }
-    const auto problem = parseObject(bytes, object);
-    if (!problem) {
-        contents_ = std::move(object);
-        return std::nullopt;
-    }
-
-    // Never overwrite what cannot be read: keep it beside the store and start empty.
-    const QString aside = filePath_ + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
-    if (!file.rename(aside))
-        return displayPath(filePath_) + " cannot be used (" + *problem + ") and cannot be moved aside to "
-            + displayPath(aside) + ": " + text(file.errorString());
-    qWarning().noquote() << QString::fromStdString("Moved the unusable store " + displayPath(filePath_) + " aside to "
-                                                   + displayPath(aside) + ": " + *problem);
-    contents_ = data::Json::object();
+    data::Result<services::JsonObjectFile> read = services::readJsonObjectFile(filePath_, maxFileBytes);
+    if (!read) return read.error();
+    contents_ = std::move(read).value().object;
     return std::nullopt;
 }
 

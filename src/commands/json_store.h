@@ -39,6 +39,9 @@ public:
         std::unique_lock<std::mutex> lock_;
     };
 
+    // Far above a set document (a download is bounded at 16 MiB).
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+
     explicit JsonStore(QString filePath);
 
     // Waits for the store, reading its file when this is the first open of the run.

@@ -257,12 +257,13 @@ TEST_F(SetDataCommands, StoreThatCannotBeReadIsReportedByEveryCommand)
 // store starts empty.
 TEST_F(SetDataCommands, FileThatIsNotAnObjectIsSetAsideAndNeverOverwritten)
 {
-    const char* const unusable[] = {"{\"setData\": {\"trunc", "not json at all", "[1,2,3]", "\"text\"", "null", "16",
-                                    "\xff\xfe{}"};
-    for (const char* contents : unusable) {
-        SCOPED_TRACE(contents);
+    const std::string deep = "{\"setData\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string unusable[] = {"{\"setData\": {\"trunc", "not json at all", "[1,2,3]", "\"text\"", "null", "16",
+                                    "\xff\xfe{}", "{\"setData\": \"\xff\xfe\"}", deep};
+    for (const std::string& contents : unusable) {
+        SCOPED_TRACE(contents.substr(0, 40));
         for (const QString& name : setAside()) QFile::remove(QDir(dataDirectory()).filePath(name));
-        writeStore(contents);
+        writeStore(QByteArray::fromStdString(contents));
         auto run = startRun();
 
         EXPECT_EQ(answer(run->call("load_data")).dump(), R"({"data":null,"timestamp":0})");
@@ -270,13 +271,28 @@ TEST_F(SetDataCommands, FileThatIsNotAnObjectIsSetAsideAndNeverOverwritten)
         ASSERT_EQ(kept.size(), 1);
         QFile keptFile(QDir(dataDirectory()).filePath(kept.first()));
         ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
-        EXPECT_EQ(keptFile.readAll(), QByteArray(contents));
+        EXPECT_EQ(keptFile.readAll(), QByteArray::fromStdString(contents));
         EXPECT_FALSE(QFileInfo::exists(storePath()));
 
         answer(run->call("save_data", {{"data", "fresh"}}));
         EXPECT_EQ(storeContents()["setData"], "fresh");
         EXPECT_EQ(setAside(), kept);
     }
+}
+
+// An endless file (a device in the place of the store) is read only up to the store's bound, then set
+// aside like any other unusable file.
+TEST_F(SetDataCommands, AnEndlessFileIsReadOnlyToItsBoundAndSetAside)
+{
+    QDir().mkpath(dataDirectory());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), storePath()));
+    auto run = startRun();
+    EXPECT_EQ(answer(run->call("load_data")).dump(), R"({"data":null,"timestamp":0})");
+    const QStringList kept = QDir(dataDirectory()).entryList({QStringLiteral("tft-data.json.unreadable-*")}, QDir::AllEntries | QDir::System);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(QFileInfo(QDir(dataDirectory()).filePath(kept.first())).symLinkTarget(), "/dev/zero");
+    answer(run->call("save_data", {{"data", "fresh"}}));
+    EXPECT_EQ(storeContents()["setData"], "fresh");
 }
 
 // Both saves answer and log; the file ends with one call's whole document and a time of that run,

@@ -6,6 +6,7 @@
 #include "assets/asset_catalog.h"
 #include "assets/asset_image_provider.h"
 #include "assets/asset_url.h"
+#include "build_settings.h"
 #include "local_http_server.h"
 #include "offscreen_application.h"
 #include "set_data.h"
@@ -198,7 +199,6 @@ TEST(AssetUrl, ResolvesPathsToTheAssetProvider)
 {
     EXPECT_EQ(p::resolveAssetUrl(QStringLiteral("/images/icons/unlock.png")).toString(), "image://assets/images/icons/unlock.png");
     EXPECT_EQ(p::resolveAssetUrl(QString()).toString(), "");
-    EXPECT_EQ(p::resolveAssetUrl(QStringLiteral("https://example.com/a.png")).toString(), "https://example.com/a.png");
     EXPECT_EQ(p::statIconUrl("critDamage").toString(), "image://assets/images/icons/CritDamage.svg");
     EXPECT_EQ(p::statIconUrl("magicResist").toString(), "image://assets/stat-icons/magicResist");
     EXPECT_TRUE(p::statIconUrl("nothing").isEmpty());
@@ -206,6 +206,26 @@ TEST(AssetUrl, ResolvesPathsToTheAssetProvider)
               "image://assets/stat-icons/ad?opacity=0.5&corner=0.25");
     EXPECT_EQ(p::roundedPictureUrl(QUrl(QStringLiteral("https://example.com/a.png")), 0.25).toString(),
               "https://example.com/a.png") << "outside the asset table, a square picture";
+}
+
+TEST(AssetUrl, KeepsFullAddressesOnlyUnderTheStatsSite)
+{
+    const QString statsSite = QString::fromUtf8(qorvid::data::build::statsSiteUrl.data());
+    const struct {
+        QString address;
+        bool kept;
+    } cases[] = {
+        {statsSite + "/icons/ad.png", true},
+        {"https://tracker.example.com/beacon.png", false},
+        {statsSite + ".example.com/a.png", false},
+        {"http://127.0.0.1:8080/a.png", false},
+        {"file:///etc/passwd", false},
+        {"file:/etc/passwd", false},
+        {"data:image/png;base64,AAAA", false},
+        {"qrc:/qt/qml/a.png", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(p::resolveAssetUrl(c.address), c.kept ? QUrl(c.address) : QUrl()) << c.address.toStdString();
 }
 
 } // namespace

@@ -17,11 +17,13 @@
 #include "../state/fixed_clock.h"
 #include "offscreen_application.h"
 #include "palette_test_support.h"
+#include "../support/local_http_server.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,8 @@ protected:
     p::RecordActions actions{{store, host, notices, clock}};
     p::RowServices rows{{store, clock, [this](const qorvid::palette::links::OutsideLink& link) { actions.openLink(link); }}};
     qorvid::services::NetworkHttpClient http;
-    s::SetDataPipeline pipeline{store, host, http, clock, ""}; // no remote address: the compiled-in data
+    LocalHttpServer dataServer{{200, QByteArray::fromStdString(qorvid::data::compiledInSetData().dump())}};
+    s::SetDataPipeline pipeline{store, host, http, clock, (dataServer.baseUrl() + "/set16.json").toStdString()};
     p::DataRefreshModel refresh{pipeline, notices};
     p::PaletteController palette{{store, host, actions, rows, clock, refresh, "Linux x86_64"}};
     palette_test::OpenedUrls opened;
@@ -334,12 +337,12 @@ TEST_F(PaletteKeysOnTheStore, TheSystemRowRunsOneRefreshAndIsDisabledMeanwhile)
     palette.chooseEntry(static_cast<int>(system - entries.begin()));
     EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Updating TFT data..."}) << "one refresh, one notice";
 
-    palette_test::settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !palette.updating(); }, 10000)); // the download and the save
     EXPECT_FALSE(palette.updating());
     EXPECT_FALSE(systemRow().disabled);
     EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Data updated successfully!"});
     EXPECT_EQ(host.commands(), std::vector<std::string>{"save_data"});
-    EXPECT_EQ(state().lastUpdate, now) << "no remote address here: the compiled-in data, refreshed now";
+    EXPECT_EQ(state().lastUpdate, now) << "refreshed now";
 }
 
 TEST_F(PaletteKeysOnTheStore, TabWithTheMenuOpenAppliesTheBestSuggestion)

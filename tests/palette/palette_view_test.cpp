@@ -12,6 +12,7 @@
 #include "../state/fixed_clock.h"
 #include "offscreen_application.h"
 #include "palette_test_support.h"
+#include "../support/local_http_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,9 @@ struct PaletteWindow {
     palette_test::RecordingHost host;
     QQuickView view;
     qorvid::services::NetworkHttpClient http;
-    p::PaletteInterface interface{{storage, host, clock, http, {}, "Linux x86_64"}};
+    LocalHttpServer dataServer{{200, QByteArray::fromStdString(qorvid::data::compiledInSetData().dump())}};
+    p::PaletteInterface interface{
+        {storage, host, clock, http, (dataServer.baseUrl() + "/set16.json").toStdString(), "Linux x86_64"}};
 
     PaletteWindow()
     {

@@ -13,6 +13,7 @@
 
 #include "../state/fixed_clock.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -229,6 +230,30 @@ TEST(ChampionRowView, TitleTraitsPillAndHoverButtons)
     scene.set("highlighted", true);
     EXPECT_EQ(colorOf(scene.find("rowTitle")), QColor("#ffffff"));
     EXPECT_EQ(scene.find("rowLayout")->x(), 12.0);
+}
+
+// Names from data are text, never markup: the tags show as typed, so no picture is fetched, no link made
+// and no row restyled by a document.
+TEST(ResultRowViews, MarkupInANameShowsAsLiteralText)
+{
+    const QString markup = QStringLiteral(R"(<b>B</b><img src="http://127.0.0.1:9/x.png"><a href="h">a</a>)");
+    const struct {
+        RowKind kind;
+        const qorvid::data::RecordViews& records;
+    } cases[] = {{RowKind::Champion, setData().champions()}, {RowKind::Item, setData().items()},
+                 {RowKind::Augment, setData().augments()}, {RowKind::Trait, setData().traits()}};
+    for (const auto& c : cases) {
+        Json record = *c.records.front().record;
+        record["name"] = markup.toStdString();
+        RowScene scene(c.kind, record);
+        QQuickItem* title = scene.find("rowTitle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(textOf(title), markup);
+        // Drawn as the literal string (perhaps cut short by the row): nearly as wide as its characters, where
+        // markup would draw "Ba" and a picture.
+        const QFontMetricsF metrics(title->property("font").value<QFont>());
+        EXPECT_GT(title->property("contentWidth").toReal(), 0.75 * metrics.horizontalAdvance(markup));
+    }
 }
 
 TEST(ChampionRowView, CostFrameAndUnlockMarker)

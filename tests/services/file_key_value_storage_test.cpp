@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
 
 using qorvid::data::Json;
 using qorvid::services::FileKeyValueStorage;
@@ -80,45 +84,125 @@ struct StoredFileCase {
     const char* name;
     QByteArray content;
     Json expected; // the values read, as a JSON object
+    bool unusable; // set aside, byte for byte, and reported
 };
 
 void PrintTo(const StoredFileCase& c, std::ostream* out) { *out << c.name; }
 
+// The problems a storage reported, in order.
+struct ProblemLog {
+    std::mutex mutex;
+    std::vector<FileKeyValueStorage::Problem> problems;
+    void attach(FileKeyValueStorage& storage)
+    {
+        storage.onProblem([this](const FileKeyValueStorage::Problem& problem) {
+            std::lock_guard lock(mutex);
+            problems.push_back(problem);
+        });
+    }
+    std::vector<FileKeyValueStorage::Problem> taken()
+    {
+        std::lock_guard lock(mutex);
+        return problems;
+    }
+};
+
+QStringList setAside(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList({QString(FileKeyValueStorage::fileName) + ".unreadable-*"},
+                                      QDir::AllEntries | QDir::System);
+}
+
 class StoredFile : public testing::TestWithParam<StoredFileCase> {};
 
-TEST_P(StoredFile, MissingEmptyOrCorruptMeansEmptyStorage)
+// Whatever the file holds, the storage starts, and nothing the file held is lost: an unusable file is
+// moved aside unchanged and the player is told once, before the next change writes a sound file.
+TEST_P(StoredFile, AnUnusableFileIsSetAsideAndTheStorageStartsEmpty)
 {
     const QTemporaryDir dir;
     writeFile(storageFile(dir), GetParam().content);
+    const QtMessageCapture messages;
+    ProblemLog log;
     FileKeyValueStorage storage(dir.path());
+    log.attach(storage);
     for (const auto& [key, expected] : GetParam().expected.items()) EXPECT_EQ(value(storage, key), expected.get<std::string>());
     EXPECT_FALSE(value(storage, "absent"));
+
+    const QStringList kept = setAside(dir);
+    if (GetParam().unusable) {
+        ASSERT_EQ(kept.size(), 1);
+        QFile keptFile(dir.filePath(kept.first()));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(keptFile.readAll() == GetParam().content) << "kept byte for byte";
+        const auto problems = log.taken();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].kind, FileKeyValueStorage::Problem::Kind::MovedAside);
+        EXPECT_EQ(problems[0].detail, QDir::toNativeSeparators(dir.filePath(kept.first())).toStdString());
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_TRUE(messages.messages()[0].startsWith("[Storage] Moved the unusable file ")) << messages.messages()[0].toStdString();
+    } else {
+        EXPECT_TRUE(kept.isEmpty());
+        EXPECT_TRUE(log.taken().empty());
+    }
+
     storage.set("new", "value");
     storage.flush();
     Json expected = GetParam().expected;
     expected["new"] = "value";
-    EXPECT_EQ(fileJson(storageFile(dir)), expected) << "the next change replaces the file with a sound one";
+    EXPECT_EQ(fileJson(storageFile(dir)), expected) << "the next change writes a sound file";
+    EXPECT_EQ(setAside(dir), kept);
+}
+
+QByteArray nestedArrays(int depth) { return "{\"a\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}"; }
+
+QByteArray largerThanTheBound()
+{
+    return "{\"a\":\"" + QByteArray(qorvid::services::maxStorageFileBytes, 'x') + "\"}";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredFile,
-    testing::Values(StoredFileCase{"empty", "", Json::object()},
-                    StoredFileCase{"cut short", R"({"a":"1","b":"tw)", Json::object()},
-                    StoredFileCase{"not JSON", QByteArray("\x00\xff\xfe garbage", 12), Json::object()},
-                    StoredFileCase{"a list", R"(["a","b"])", Json::object()},
-                    StoredFileCase{"null", "null", Json::object()},
+    testing::Values(StoredFileCase{"empty", "", Json::object(), false},
+                    StoredFileCase{"cut short", R"({"a":"1","b":"tw)", Json::object(), true},
+                    StoredFileCase{"not JSON", QByteArray("\x00\xff\xfe garbage", 12), Json::object(), true},
+                    StoredFileCase{"a list", R"(["a","b"])", Json::object(), true},
+                    StoredFileCase{"null", "null", Json::object(), true},
+                    StoredFileCase{"invalid UTF-8 in a value", "{\"a\":\"\xff\xfe\"}", Json::object(), true},
+                    StoredFileCase{"nested too deeply", nestedArrays(100000), Json::object(), true},
+                    StoredFileCase{"nested as deep as allowed", nestedArrays(255), Json::object(), false},
+                    StoredFileCase{"larger than the bound", largerThanTheBound(), Json::object(), true},
                     StoredFileCase{"members that are not strings are skipped", R"({"a":1,"b":"two","c":{"d":"e"}})",
-                                   Json{{"b", "two"}}},
-                    StoredFileCase{"sound", R"({"a":"1"})", Json{{"a", "1"}}}),
+                                   Json{{"b", "two"}}, false},
+                    StoredFileCase{"sound", R"({"a":"1"})", Json{{"a", "1"}}, false}),
     [](const testing::TestParamInfo<StoredFileCase>& info) { return caseName(info.param.name); });
 
-TEST(FileKeyValueStorage, AnUnwritableDirectoryKeepsValuesInMemoryAndLogsTheFailure)
+TEST(FileKeyValueStorage, AnEndlessFileIsReadOnlyToTheBoundAndSetAside)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), storageFile(dir)));
+    const QtMessageCapture messages;
+    ProblemLog log;
+    FileKeyValueStorage storage(dir.path());
+    log.attach(storage);
+    EXPECT_FALSE(value(storage, "a"));
+    const QStringList kept = setAside(dir);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(QFileInfo(dir.filePath(kept.first())).symLinkTarget(), "/dev/zero");
+    ASSERT_EQ(log.taken().size(), 1u);
+    storage.set("a", "1");
+    storage.flush();
+    EXPECT_EQ(fileJson(storageFile(dir)), (Json{{"a", "1"}}));
+}
+
+TEST(FileKeyValueStorage, AnUnwritableDirectoryKeepsValuesInMemoryLogsAndTellsOnce)
 {
     const QTemporaryDir dir;
     writeFile(dir.filePath("blocker"), "a file where the directory should be");
     const QtMessageCapture messages;
+    ProblemLog log;
     {
         FileKeyValueStorage storage(dir.filePath("blocker/com.dralmo.qorvid"));
+        log.attach(storage);
         storage.set("a", "1");
         storage.flush();
         EXPECT_EQ(value(storage, "a"), "1");
@@ -127,6 +211,10 @@ TEST(FileKeyValueStorage, AnUnwritableDirectoryKeepsValuesInMemoryAndLogsTheFail
     const QStringList logged = messages.messages();
     ASSERT_EQ(logged.size(), 2) << logged.join('\n').toStdString();
     EXPECT_TRUE(logged[0].startsWith("[Storage] Could not save")) << logged[0].toStdString();
+    const auto problems = log.taken();
+    ASSERT_EQ(problems.size(), 1u) << "the player is told once, not at every change";
+    EXPECT_EQ(problems[0].kind, FileKeyValueStorage::Problem::Kind::SaveFailed);
+    EXPECT_NE(problems[0].detail.find("cannot create the directory"), std::string::npos) << problems[0].detail;
 }
 
 TEST(FileKeyValueStorage, AFileThatCannotBeReadMakesTheStorageUnavailable)
@@ -134,8 +222,10 @@ TEST(FileKeyValueStorage, AFileThatCannotBeReadMakesTheStorageUnavailable)
     const QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(FileKeyValueStorage::fileName)); // a directory cannot be read as a file
     const QtMessageCapture messages;
+    ProblemLog log;
     {
         FileKeyValueStorage storage(dir.path());
+        log.attach(storage);
         EXPECT_FALSE(storage.get("a").ok());
         storage.set("a", "1");
         storage.clear();
@@ -143,6 +233,9 @@ TEST(FileKeyValueStorage, AFileThatCannotBeReadMakesTheStorageUnavailable)
     }
     EXPECT_EQ(messages.messages().size(), 3) << "one line at start, one per refused change";
     EXPECT_TRUE(QFileInfo(storageFile(dir)).isDir()) << "left as it was";
+    const auto problems = log.taken();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, FileKeyValueStorage::Problem::Kind::Unavailable);
 }
 
 TEST(FileKeyValueStorage, ABurstOfChangesCostsOneWriteAndAnUnchangedValueNone)

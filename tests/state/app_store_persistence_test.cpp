@@ -164,6 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(st.activeTab, "items");
                     },
                     false},
+        RestoreCase{"a nesting deeper than any real state is unparseable",
+                    R"({"state":{"favorites":)" + std::string(100000, '[') + std::string(100000, ']') + R"(},"version":3})",
+                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false},
+        RestoreCase{"more recent searches than the store keeps: the newest are kept",
+                    [] {
+                        Json recent = Json::array();
+                        for (int i = 0; i < 50; ++i)
+                            recent.push_back({{"id", std::to_string(i)}, {"type", "item"}, {"name", "N"}, {"timestamp", i}});
+                        return Json{{"state", {{"recentSearches", recent}}}, {"version", 3}}.dump();
+                    }(),
+                    [](const s::AppSnapshot& st) {
+                        ASSERT_EQ(st.recentSearches->size(), s::maxRecentSearches);
+                        EXPECT_EQ((*st.recentSearches->front())["id"], "0");
+                        EXPECT_EQ((*st.recentSearches->back())["id"], std::to_string(s::maxRecentSearches - 1));
+                    },
+                    false},
         RestoreCase{"a stored list replaces the default whole; absent fields keep their defaults",
                     R"({"state":{"favorites":[{"id":"a","type":"item","name":"A","timestamp":1},{"id":"b","type":"item","name":"B","timestamp":2}]},"version":3})",
                     [](const s::AppSnapshot& st) {

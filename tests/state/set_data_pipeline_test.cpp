@@ -16,6 +16,7 @@
 #include "settings_store.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -123,44 +124,113 @@ TEST_F(Pipeline, ARemoteDocumentIsNormalisedMergedStoredAndPutIntoTheStore)
     EXPECT_EQ(stored["data"], store.state()->data->document()) << "the host keeps the document in use";
 }
 
-struct FallbackCase {
+struct FailureCase {
     const char* what;
     LocalHttpServer::Response response;
     qorvid::services::NetworkHttpClient::Limits limits;
-    const char* reason;
+    const char* reason; // the start of the failure's message
 };
 
-class PipelineFallback : public Pipeline, public ::testing::WithParamInterface<FallbackCase> {};
+class PipelineFailure : public Pipeline, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(PipelineFallback, NetworkTroubleUsesTheCompiledInDataset)
+// Whatever goes wrong with the download, the refresh fails with the reason, and the store, its time and
+// the host's stored copy (byte for byte) stay as they were.
+TEST_P(PipelineFailure, AFailedDownloadFailsTheRefreshAndChangesNothing)
 {
+    Json older = remoteDocument();
+    older["setName"] = "Older Set";
+    ASSERT_TRUE(hostUnderTest.call("save_data", {{"data", older}}).ok());
+    QFile storeFile(dataDir.filePath("tft-data.json"));
+    ASSERT_TRUE(storeFile.open(QIODevice::ReadOnly));
+    const QByteArray storedBefore = storeFile.readAll();
+    storeFile.close();
+    const auto setData = qorvid::data::makeSetData(older);
+    store.setData(setData, now - 8 * day);
+
     server.respondWith(GetParam().response);
     auto p = pipeline(GetParam().limits);
     ::testing::internal::CaptureStderr();
     const s::UpdateResult result = update(p);
     const std::string console = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(result.success) << result.error;
-    EXPECT_NE(console.find(std::string("[API] Network fetch failed, using bundled data: ") + GetParam().reason),
-              std::string::npos) << console;
-    EXPECT_EQ(store.state()->data->setName(), "Lores & Legends");
-    EXPECT_EQ(store.state()->data->champions().size(), 101u);
-    EXPECT_EQ(compIds(store).size(), 19u);
-    EXPECT_EQ(store.state()->lastUpdate, now);
-    EXPECT_EQ(storedCopy()["data"]["setName"], "Lores & Legends") << "the stored copy is replaced by it";
+
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.error.rfind(GetParam().reason, 0), 0u) << result.error;
+    EXPECT_NE(console.find(std::string("[API] Network fetch failed: ") + GetParam().reason), std::string::npos) << console;
+    EXPECT_EQ(store.state()->data, setData) << "the store keeps what it had";
+    EXPECT_EQ(store.state()->lastUpdate, now - 8 * day);
+    ASSERT_TRUE(storeFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(storeFile.readAll(), storedBefore) << "the stored copy is untouched";
 }
 
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+const qorvid::services::NetworkHttpClient::Limits smallLimits{std::chrono::milliseconds(5000), 1024};
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PipelineFallback,
+    Cases, PipelineFailure,
     ::testing::Values(
-        FallbackCase{"status 404", {404, "missing"}, {}, "HTTP 404"},
-        FallbackCase{"not JSON", {200, "<html>"}, {}, "the response is not JSON"},
-        FallbackCase{"slow", {200, "{}", std::chrono::milliseconds(3000)}, {std::chrono::milliseconds(300), 1 << 20},
-                     "no complete response within 300 ms"},
-        FallbackCase{"oversized", {200, QByteArray(4096, ' ') + "{}"}, {std::chrono::milliseconds(5000), 1024},
-                     "the response is larger than 1024 bytes"}),
-    [](const auto& info) { return std::string(info.param.what) == "status 404" ? std::string("status404")
-                                  : std::string(info.param.what) == "not JSON" ? std::string("notJson")
-                                                                               : std::string(info.param.what); });
+        FailureCase{"status404", {404, "missing"}, {}, "HTTP 404"},
+        FailureCase{"status500", {500, "{}"}, {}, "HTTP 500"},
+        FailureCase{"notJson", {200, "<html>"}, {}, "the response is not valid JSON (byte 1)"},
+        FailureCase{"invalidUtf8", {200, "{\"setName\": \"\xff\xfe\"}"}, {}, "the response is not valid JSON"},
+        FailureCase{"deepNesting", {200, "{\"champions\": " + nested(100000) + "}"}, {},
+                    "the response is nested deeper than 256 levels"},
+        FailureCase{"redirectToAFile", {302, "", {}, {{"Location", "file:///etc/passwd"}}}, {}, ""},
+        FailureCase{"slow", {200, "{}", std::chrono::milliseconds(3000)}, {std::chrono::milliseconds(300), 1 << 20},
+                    "no complete response within 300 ms"},
+        FailureCase{"oversized", {200, QByteArray(4096, ' ') + "{}"}, smallLimits, "the response is larger than 1024 bytes"},
+        FailureCase{"endless", {200, "{", {}, {}, true}, smallLimits, "the response is larger than 1024 bytes"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Pipeline, AnAbandonedDownloadClosesItsConnection)
+{
+    server.respondWith({200, "[", {}, {}, true});
+    auto p = pipeline({std::chrono::milliseconds(20000), 64 * 1024});
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(update(p).success);
+    EXPECT_TRUE(processEventsUntil([&] { return server.endlessAnswersCutOff() == 1; }))
+        << "the server is still sending";
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console.find("device not open"), std::string::npos) << console;
+}
+
+TEST_F(Pipeline, WithoutNetworkTheRefreshFailsAndTheOldDataStays)
+{
+    Json older = remoteDocument();
+    older["setName"] = "Older Set";
+    ASSERT_TRUE(hostUnderTest.call("save_data", {{"data", older}}).ok());
+    QFile storeFile(dataDir.filePath("tft-data.json"));
+    ASSERT_TRUE(storeFile.open(QIODevice::ReadOnly));
+    const QByteArray storedBefore = storeFile.readAll();
+    storeFile.close();
+    store.setData(qorvid::data::makeSetData(older), now - 8 * day);
+
+    // A port nobody listens on: the connection is refused.
+    qorvid::services::NetworkHttpClient network;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const std::string url = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + remotePath;
+    closed.close();
+    s::SetDataPipeline p(store, hostUnderTest.host->bridge("main"), network, clock, url);
+    RecordingNotifier notifier;
+    s::DataRefresh refresh(p, notifier);
+    ::testing::internal::CaptureStderr();
+    refresh.start();
+    ASSERT_TRUE(processEventsUntil([&] { return !refresh.running(); }));
+    ::testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[1].kind, s::Notification::Kind::Error);
+    EXPECT_EQ(notifier.shown[1].title.rfind("Update failed: ", 0), 0u) << notifier.shown[1].title;
+    EXPECT_GT(notifier.shown[1].title.size(), std::string("Update failed: ").size()) << "with the reason";
+    EXPECT_EQ(store.state()->data->setName(), "Older Set");
+    EXPECT_EQ(store.state()->lastUpdate, now - 8 * day);
+    ASSERT_TRUE(storeFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(storeFile.readAll(), storedBefore);
+}
 
 struct InvalidCase {
     const char* what;
@@ -250,7 +320,9 @@ TEST(PaletteRefresh, AFailedSaveIsLoggedShownAndLeavesTheDataAsItWas)
     s::AppStore store(storage, clock);
     store.setData(qorvid::data::makeSetData(remoteDocument()), now - 8 * day);
     qorvid::services::NetworkHttpClient http;
-    s::SetDataPipeline p(store, hostUnderTest.host->bridge("main"), http, clock, "");
+    LocalHttpServer server;
+    server.respondWith({200, QByteArray::fromStdString(remoteDocument().dump())});
+    s::SetDataPipeline p(store, hostUnderTest.host->bridge("main"), http, clock, (server.baseUrl() + remotePath).toStdString());
     RecordingNotifier notifier;
     s::DataRefresh refresh(p, notifier);
 
@@ -323,15 +395,27 @@ protected:
     std::unique_ptr<s::InterfaceStartup> startup;
 };
 
-TEST_F(Startup, NothingStoredUsesTheCompiledInDataWithoutReminder)
+TEST_F(Startup, NothingStoredUsesTheCompiledInDataDatedByItself)
 {
-    start();
-    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends");
-    EXPECT_EQ(store->state()->lastUpdate, now);
-    ASSERT_EQ(scheduler.pending.size(), 1u);
-    EXPECT_EQ(scheduler.pending[0].first, 2000);
-    scheduler.runAll();
-    EXPECT_TRUE(notifier.shown.empty());
+    const long long madeAt = qorvid::data::compiledInSetDataTime();
+    ASSERT_GT(madeAt, 0) << "the compiled-in document carries its date";
+    struct Case {
+        const char* what;
+        long long clockTime;
+        bool reminded;
+    };
+    for (const Case c : {Case{"a day after it was made", madeAt + day, false},
+                         Case{"a month after it was made", madeAt + 30 * day, true}}) {
+        clock.time = c.clockTime;
+        notifier.shown.clear();
+        start();
+        EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << c.what;
+        EXPECT_EQ(store->state()->lastUpdate, madeAt) << c.what << ": the data's own date, not the start time";
+        ASSERT_EQ(scheduler.pending.size(), 1u) << c.what;
+        EXPECT_EQ(scheduler.pending[0].first, 2000);
+        scheduler.runAll();
+        EXPECT_EQ(notifier.shown.size(), c.reminded ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(Startup, AStoredCopyEightDaysOldIsUsedAndARefreshOffered)
@@ -369,7 +453,7 @@ TEST_F(Startup, AStoredCopyThatFailsValidationIsKeptButNotUsed)
     start();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Invalid set name"), std::string::npos);
     EXPECT_EQ(store->state()->data->setName(), "Lores & Legends");
-    EXPECT_EQ(store->state()->lastUpdate, now);
+    EXPECT_EQ(store->state()->lastUpdate, qorvid::data::compiledInSetDataTime());
     EXPECT_EQ(hostUnderTest->call("load_data").value()["data"]["setName"], " ") << "the stored copy stays";
 }
 
@@ -393,10 +477,11 @@ TEST_F(Startup, TheReminderUpdateReportsItsOutcomeInPlace)
     ASSERT_TRUE(processEventsUntil([&] { return notifier.shown.size() == 3; }));
     EXPECT_EQ(notifier.shown[1].kind, s::Notification::Kind::Loading);
     EXPECT_EQ(notifier.shown[1].title, "Updating TFT data...");
-    EXPECT_EQ(notifier.shown[2].kind, s::Notification::Kind::Success);
-    EXPECT_EQ(notifier.shown[2].title, "Data updated successfully!");
+    EXPECT_EQ(notifier.shown[2].kind, s::Notification::Kind::Error);
+    EXPECT_EQ(notifier.shown[2].title, "Update failed: this build has no download address");
     EXPECT_EQ(notifier.shown[2].id, notifier.shown[1].id);
-    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << "no remote address in tests: bundled data";
+    EXPECT_EQ(store->state()->data->setName(), "Remote Set") << "no remote address in tests: the data stays";
+    EXPECT_EQ(store->state()->lastUpdate, now - 8 * day);
 }
 
 TEST(StartupEvents, AWindowToggledWhileLoadingCompletesTheFirstUseTask)

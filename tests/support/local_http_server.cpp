@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+LocalHttpServer::LocalHttpServer(Response response) : LocalHttpServer() { response_ = std::move(response); }
+
 LocalHttpServer::LocalHttpServer()
 {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -39,10 +41,22 @@ void LocalHttpServer::serve(QTcpSocket* socket)
     requests_.append(request);
 
     const Response response = response_;
-    QTimer::singleShot(response.delay, socket, [socket, response] {
-        socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n"
-                      + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n");
+    QTimer::singleShot(response.delay, socket, [this, socket, response] {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n";
+        for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
+        if (!response.endless) head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        socket->write(head + "Connection: close\r\n\r\n");
         socket->write(response.body);
-        socket->disconnectFromHost();
+        if (!response.endless) {
+            socket->disconnectFromHost();
+            return;
+        }
+        // Refills the send buffer whenever it drains, until the client closes the connection.
+        const QByteArray filler(64 * 1024, ' ');
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, filler] {
+            if (socket->bytesToWrite() < filler.size()) socket->write(filler);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++cutOff_; });
+        socket->write(filler);
     });
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QTcpServer>
 
 #include <chrono>
@@ -16,6 +17,8 @@ public:
         int status = 200;
         QByteArray body;
         std::chrono::milliseconds delay{0}; // before the answer starts
+        QList<QPair<QByteArray, QByteArray>> headers{}; // extra response headers (a redirect's Location)
+        bool endless = false; // after the body, keep sending spaces until the client goes away
     };
 
     struct Request {
@@ -24,11 +27,14 @@ public:
     };
 
     LocalHttpServer();
+    explicit LocalHttpServer(Response response); // answers with `response` from the start
 
     // The server's base address, "http://127.0.0.1:<port>".
     QByteArray baseUrl() const;
     void respondWith(Response response) { response_ = std::move(response); }
     const QList<Request>& requests() const { return requests_; }
+    // How many endless answers ended because the client closed the connection.
+    int endlessAnswersCutOff() const { return cutOff_; }
 
 private:
     void serve(class QTcpSocket* socket);
@@ -36,4 +42,5 @@ private:
     QTcpServer server_;
     Response response_;
     QList<Request> requests_;
+    int cutOff_ = 0;
 };

@@ -1,15 +1,29 @@
 #include "cli_args.h"
 
 #include "cli_error.h"
+#include "json.h"
 
 #include <algorithm>
 
 namespace qorvid::cli {
 
+namespace {
+// Answers are JSON, which holds UTF-8 text only: an argument that is not UTF-8 is refused up front.
+void requireUtf8(const std::string& argument)
+{
+    try {
+        (void)data::Json(argument).dump();
+    } catch (const data::Json::type_error&) {
+        throw CliError("an argument is not valid UTF-8 text");
+    }
+}
+} // namespace
+
 CliArgs::CliArgs(const std::vector<std::string>& arguments, const std::vector<std::string>& valueOptions)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        requireUtf8(argument);
         if (argument == "--") {
             positional_.insert(positional_.end(), arguments.begin() + static_cast<long>(i) + 1, arguments.end());
             break;

@@ -3,23 +3,41 @@
 #include "built_in_comps.h"
 #include "cli_error.h"
 #include "compiled_in_set_data.h"
+#include "json_text.h"
 #include "normalize_set_data.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace qorvid::cli {
 
-data::Json readJsonFile(const std::string& path)
+namespace {
+
+// Reads at most `maxBytes` of the file; a longer file (or an endless device) is an error.
+std::string readBounded(const std::string& path, std::size_t maxBytes)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw CliError(path + " is a directory, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw CliError("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw CliError("cannot read " + path);
-    data::Json document = data::Json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) throw CliError(path + " is not valid JSON");
-    return document;
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > maxBytes)
+            throw CliError(path + " is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB");
+    }
+    if (in.bad()) throw CliError("cannot read " + path);
+    return text;
+}
+
+} // namespace
+
+data::Json readJsonFile(const std::string& path)
+{
+    data::Result<data::Json> document = data::parseJsonText(readBounded(path, maxDataFileBytes));
+    if (!document) throw CliError(path + " is " + document.error());
+    return std::move(document).value();
 }
 
 data::SetDataPtr loadSetData(const std::optional<std::string>& dataFile)

@@ -2,6 +2,7 @@
 
 #include "set_data.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,11 @@ namespace qorvid::cli {
 // else the compiled-in dataset. Unreadable files and documents that cannot be normalised raise a CliError.
 data::SetDataPtr loadSetData(const std::optional<std::string>& dataFile);
 
-// Reads a whole JSON document from a file, or raises a CliError.
+// The largest data file read: far above any set document, and a bound for endless devices.
+inline constexpr std::size_t maxDataFileBytes = 64 * 1024 * 1024;
+
+// Reads a whole JSON document from a file, or raises a CliError (a directory, an unreadable or too large
+// file, invalid or too deeply nested JSON).
 data::Json readJsonFile(const std::string& path);
 
 } // namespace qorvid::cli

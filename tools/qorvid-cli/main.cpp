@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -46,9 +47,12 @@ int main(int argc, char** argv)
         } catch (const qorvid::cli::CliError& error) {
             std::cerr << "qorvid-cli " << name << ": " << error.what() << '\n';
             return qorvid::cli::usageErrorExitCode;
-        } catch (const std::exception& error) {
-            std::cerr << "qorvid-cli " << name << ": " << error.what() << '\n';
-            return 1;
+        } catch (const std::bad_alloc&) {
+            std::cerr << "qorvid-cli " << name << ": out of memory\n";
+            return qorvid::cli::usageErrorExitCode;
+        } catch (const std::exception&) {
+            std::cerr << "qorvid-cli " << name << ": the input could not be processed\n";
+            return qorvid::cli::usageErrorExitCode;
         }
     }
     std::cerr << "qorvid-cli: unknown command " << name << '\n';

@@ -1,15 +1,31 @@
 #include "assets/asset_url.h"
 
 #include "asset_paths.h"
+#include "build_settings.h"
 #include "stat_presentation.h"
 
 #include <QUrlQuery>
 
 namespace qorvid::palette {
 
+namespace {
+
+// The sites whose images a document may name by full address.
+bool isTrustedImageAddress(const QString& address)
+{
+    for (const std::string_view base : {data::build::statsSiteUrl}) {
+        const QString prefix = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())) + u'/';
+        if (base.size() > 0 && address.startsWith(prefix)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QUrl resolveAssetUrl(const QString& path)
 {
-    if (path.isEmpty() || path.contains(QStringLiteral("://"))) return QUrl(path);
+    if (path.isEmpty()) return {};
+    if (!QUrl(path).scheme().isEmpty()) return isTrustedImageAddress(path) ? QUrl(path) : QUrl();
     const QString relative = path.startsWith(u'/') ? path.mid(1) : path;
     return QUrl(QStringLiteral("image://%1/%2").arg(QString::fromUtf8(assetProviderName), relative));
 }

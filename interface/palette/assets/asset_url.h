@@ -11,8 +11,8 @@ namespace qorvid::palette {
 inline constexpr std::string_view assetProviderName = "assets";
 
 // An asset path ("/images/items/x.png") as the address the views load it from
-// ("image://assets/images/items/x.png"); an empty path stays empty (no picture), and a full address
-// ("https://…") is returned as it is.
+// ("image://assets/images/items/x.png"); an empty path stays empty (no picture). A full address is kept
+// only under the stats site's base address; any other (another host, "file:", "data:") is no picture.
 QUrl resolveAssetUrl(const QString& path);
 
 // The icon of a statIcons key: the stats site's icon through the program's fallback, or the program's

@@ -1,5 +1,7 @@
 #include "presentation/qml_json.h"
 
+#include "json_text.h"
+
 #include <QJSValueIterator>
 
 namespace qorvid::palette {
@@ -34,8 +36,8 @@ data::Json convert(const QJSValue& value, int depth)
 data::Json jsonFromQml(const QJSValue& value)
 {
     if (value.isString()) {
-        data::Json parsed = data::Json::parse(value.toString().toStdString(), nullptr, false);
-        return parsed.is_discarded() ? data::Json() : parsed;
+        data::Result<data::Json> parsed = data::parseJsonText(value.toString().toStdString());
+        return parsed ? std::move(parsed).value() : data::Json();
     }
     return convert(value, 0);
 }

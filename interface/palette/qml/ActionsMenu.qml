@@ -64,6 +64,7 @@ Item {
                 height: 24
                 verticalAlignment: Text.AlignVCenter
                 text: overlay.menu.recordName
+                textFormat: Text.PlainText
                 color: Theme.textMuted
                 font.pixelSize: Theme.textSmall
                 elide: Text.ElideRight
@@ -128,6 +129,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: action.label
+                        textFormat: Text.PlainText
                         color: action.highlighted ? Theme.textWhite : Theme.text
                         font.pixelSize: 13
                         elide: Text.ElideRight

@@ -112,6 +112,7 @@ Item {
 
                         Text {
                             text: strip.card.name !== undefined ? strip.card.name : ""
+                            textFormat: Text.PlainText
                             color: Theme.textWhite
                             font.pixelSize: Theme.textBody
                             font.weight: Font.Bold
@@ -173,6 +174,7 @@ Item {
                 id: starText
                 anchors.centerIn: parent
                 text: portrait.info.starBadge
+                textFormat: Text.PlainText
                 color: RowStyles.portraitStarBadge
                 font.pixelSize: 10
                 font.weight: Font.Bold
@@ -203,6 +205,7 @@ Item {
                 }
                 Text {
                     text: portrait.championName
+                    textFormat: Text.PlainText
                     color: Theme.textWhite
                     font.pixelSize: Theme.textBody
                     font.weight: Font.Bold
@@ -231,6 +234,7 @@ Item {
                 width: parent.width
                 visible: text.length > 0
                 text: championCard.card.unlockLine !== undefined ? championCard.card.unlockLine : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.text
                 font.pixelSize: Theme.textSmall
@@ -252,6 +256,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(60, implicitWidth)
         text: portrait.championName
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         color: RowStyles.portraitName

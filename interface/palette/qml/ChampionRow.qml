@@ -27,6 +27,7 @@ RowContent {
             Text {
                 required property string modelData
                 text: modelData
+                textFormat: Text.PlainText
                 color: Theme.textMuted
                 font.pixelSize: Theme.textSmall
             }

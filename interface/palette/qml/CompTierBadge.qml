@@ -21,6 +21,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: badge.tier
+        textFormat: Text.PlainText
         color: RowStyles.compTierText
         font.pixelSize: 14
         font.weight: Font.Bold

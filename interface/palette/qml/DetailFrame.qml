@@ -52,6 +52,7 @@ FocusScope {
             width: parent.width - 64
             horizontalAlignment: Text.AlignHCenter
             text: Detail.name
+            textFormat: Text.PlainText
             color: Theme.textWhite
             font.pixelSize: 22
             font.weight: Font.DemiBold

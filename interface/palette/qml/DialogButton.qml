@@ -22,6 +22,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: button.text
+        textFormat: Text.PlainText
         color: button.primary ? Theme.primaryText : Theme.text
         font.pixelSize: 13
         font.weight: Font.Medium

@@ -22,6 +22,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: notice.title
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: 16
             font.weight: Font.Medium
@@ -29,6 +30,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: notice.detail
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textBody
         }

@@ -14,6 +14,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: chip ? chip.text : ""
+        textFormat: Text.PlainText
         color: chip ? chip.textColour : "transparent"
         font.pixelSize: Theme.textSmall
         font.weight: Font.Medium

@@ -36,6 +36,7 @@ Rectangle {
         }
         Text {
             text: button.label
+            textFormat: Text.PlainText
             color: hover.hovered ? Theme.textWhite : Theme.text
             font.pixelSize: Theme.textSmall
             font.weight: Font.Medium

@@ -18,6 +18,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         color: parent.textColour
+        textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: Font.Medium
     }

@@ -20,6 +20,7 @@ Item {
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         text: PaletteModel.versionText
+        textFormat: Text.PlainText
         color: Theme.textFaint
         opacity: 0.7
         font.pixelSize: 11

@@ -60,6 +60,7 @@ Item {
         }
         Text {
             text: tab.definition.label
+            textFormat: Text.PlainText
             color: tab.textColour
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -68,6 +69,7 @@ Item {
         }
         Text {
             text: tab.definition.number
+            textFormat: Text.PlainText
             color: tab.textColour
             opacity: 0.5
             font.pixelSize: 10

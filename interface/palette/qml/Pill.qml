@@ -22,6 +22,7 @@ Rectangle {
         id: caption
         anchors.centerIn: parent
         text: root.label
+        textFormat: Text.PlainText
         color: root.pillStyle.text !== undefined ? root.pillStyle.text : Theme.textMuted
         font.pixelSize: Theme.textSmall
         font.weight: Font.Medium

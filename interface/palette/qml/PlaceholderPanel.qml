@@ -30,6 +30,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.title
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.textBody
             font.weight: Font.Medium
@@ -37,6 +38,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.line
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }

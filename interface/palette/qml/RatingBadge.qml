@@ -21,6 +21,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: badge.rating
+        textFormat: Text.PlainText
         color: badge.visible ? badge.badgeStyle.text : "transparent"
         font.pixelSize: 12
         font.weight: Font.Bold

@@ -8,6 +8,7 @@ Text {
     Layout.fillWidth: true
     Layout.preferredWidth: Math.ceil(implicitWidth)
     Layout.maximumWidth: Math.ceil(implicitWidth)
+    textFormat: Text.PlainText
     elide: Text.ElideRight
     maximumLineCount: 1
     font.pixelSize: large ? 16 : Theme.textBody

@@ -62,6 +62,7 @@ Item {
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             text: PaletteModel.placeholder
+            textFormat: Text.PlainText
             color: Theme.placeholder
             font: field.font
             elide: Text.ElideRight
@@ -100,6 +101,7 @@ Item {
             Text {
                 objectName: "searchBadgeText"
                 text: badge.visible ? badge.chip.text : ""
+                textFormat: Text.PlainText
                 color: badge.visible ? badge.chip.textColour : "transparent"
                 font.pixelSize: 13
                 font.weight: Font.Medium

@@ -49,6 +49,7 @@ Rectangle {
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: button.label
+        textFormat: Text.PlainText
         color: button.tint
         font.pixelSize: Theme.textBody
         font.weight: Font.Medium
@@ -59,6 +60,7 @@ Rectangle {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         text: button.detail
+        textFormat: Text.PlainText
         color: Theme.textMuted
         font.pixelSize: Theme.textSmall
     }

@@ -23,6 +23,7 @@ Rectangle {
 
         Text {
             text: card.title
+            textFormat: Text.PlainText
             color: Theme.textBright
             font.pixelSize: Theme.textBody
             font.weight: Font.DemiBold

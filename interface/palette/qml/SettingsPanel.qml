@@ -28,18 +28,21 @@ Column {
         Text {
             objectName: "settingsProgramVersion"
             text: SettingsView.programVersion
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.textBody
         }
         Text {
             objectName: "settingsSetData"
             text: SettingsView.setDataLine
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: Theme.textBody
         }
         Text {
             objectName: "settingsToggleHint"
             text: SettingsView.toggleHint
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }

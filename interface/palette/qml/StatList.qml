@@ -20,6 +20,7 @@ Item {
         objectName: "noStatsText"
         visible: statList.presentation.empty
         text: statList.presentation.emptyText
+        textFormat: Text.PlainText
         color: statList.presentation.emptyColor
         font.pixelSize: 12
         font.italic: true
@@ -55,6 +56,7 @@ Item {
                     objectName: "statValue"
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
+                    textFormat: Text.PlainText
                     color: modelData.color
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

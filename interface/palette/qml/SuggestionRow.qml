@@ -37,6 +37,7 @@ ListEntry {
         Text {
             width: parent.width
             text: row.title
+            textFormat: Text.PlainText
             color: row.textColour
             font.pixelSize: Theme.textBody
             font.weight: Font.Medium
@@ -45,6 +46,7 @@ ListEntry {
         Text {
             width: parent.width
             text: row.subtitle
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
             elide: Text.ElideRight

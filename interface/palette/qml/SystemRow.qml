@@ -30,6 +30,7 @@ ListEntry {
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         text: row.title
+        textFormat: Text.PlainText
         color: row.textColour
         font.pixelSize: Theme.textBody
         font.weight: Font.Medium
@@ -39,6 +40,7 @@ ListEntry {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         text: row.detail
+        textFormat: Text.PlainText
         color: Theme.textMuted
         font.pixelSize: Theme.textSmall
     }

@@ -5,6 +5,8 @@ import QtQuick.Controls.Basic
 // `delay` ms (300 unless a view sets its own).
 ToolTip {
     id: tip
+    // Tooltips show plain text; a view that passes text from our renderers sets Text.RichText.
+    property int textFormat: Text.PlainText
     delay: Theme.tooltipDelay
     padding: 8
     topPadding: 5
@@ -13,6 +15,7 @@ ToolTip {
 
     contentItem: Text {
         text: tip.text
+        textFormat: tip.textFormat
         font: tip.font
         color: Theme.text
         wrapMode: Text.Wrap

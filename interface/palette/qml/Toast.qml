@@ -47,6 +47,7 @@ Rectangle {
         Text {
             width: parent.width
             text: toast.title
+            textFormat: Text.PlainText
             color: Theme.toastText(toast.kind)
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -56,6 +57,7 @@ Rectangle {
             width: parent.width
             visible: toast.description !== ""
             text: toast.description
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
             wrapMode: Text.Wrap
@@ -79,6 +81,7 @@ Rectangle {
             id: actionText
             anchors.centerIn: parent
             text: toast.actionLabel
+            textFormat: Text.PlainText
             color: Theme.primaryText
             font.pixelSize: Theme.textSmall
             font.weight: Font.Medium

@@ -19,6 +19,7 @@ RowContent {
             objectName: "traitType"
             visible: text.length > 0
             text: view.row.typeLabel
+            textFormat: Text.PlainText
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }

@@ -1,0 +1,28 @@
+#include "storage_notices.h"
+
+namespace qorvid::palette {
+
+state::Notification storageProblemNotice(const services::FileKeyValueStorage::Problem& problem)
+{
+    using Kind = services::FileKeyValueStorage::Problem::Kind;
+    state::Notification notice;
+    notice.kind = state::Notification::Kind::Error;
+    notice.durationMs = storageNoticeDurationMs;
+    switch (problem.kind) {
+    case Kind::MovedAside:
+        notice.title = "Saved data could not be read";
+        notice.description = "It was kept as " + problem.detail + ". Favorites, comps and settings start fresh.";
+        break;
+    case Kind::Unavailable:
+        notice.title = "Saved data cannot be read";
+        notice.description = problem.detail + ". Changes will not be saved.";
+        break;
+    case Kind::SaveFailed:
+        notice.title = "Changes cannot be saved";
+        notice.description = problem.detail + ". Changes made now are lost when Qorvid closes.";
+        break;
+    }
+    return notice;
+}
+
+} // namespace qorvid::palette

@@ -1,0 +1,88 @@
+// qorvid-cli on hostile input: every failure is one line of its own on standard error and exit status 2,
+// never a crash, a hang or a library's message.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray out, err;
+};
+
+Outcome runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess cli;
+    cli.start(program, arguments);
+    Outcome run;
+    if (!cli.waitForFinished(120000)) {
+        cli.kill();
+        cli.waitForFinished();
+        ADD_FAILURE() << "qorvid-cli did not finish";
+        return run;
+    }
+    run.crashed = cli.exitStatus() == QProcess::CrashExit;
+    run.exitCode = cli.exitCode();
+    run.out = cli.readAllStandardOutput();
+    run.err = cli.readAllStandardError();
+    return run;
+}
+
+Outcome runCli(const QStringList& arguments) { return runProgram(QStringLiteral(QORVID_CLI), arguments); }
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& content)
+{
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
+struct InputCase {
+    const char* what;
+    QByteArray fileContent; // written to a temporary file, used as --data unless `dataPath` is set
+    const char* dataPath;
+    QStringList arguments;  // after the command name and --data
+    QByteArray message;     // the expected end of the error line
+};
+
+TEST(CliInput, HostileInputIsOneLineOfOursAndStatusTwo)
+{
+    const QTemporaryDir dir;
+    const QByteArray deep = "{\"champions\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+    const InputCase cases[] = {
+        {"deep nesting", deep, nullptr, {}, "is nested deeper than 256 levels"},
+        {"endless input", {}, "/dev/zero", {}, "/dev/zero is larger than 64 MiB"},
+        {"a directory", {}, "/", {}, "/ is a directory, not a file"},
+        {"invalid UTF-8", "{\"setName\": \"\xff\xfe\"}", nullptr, {}, "is not valid JSON (byte 14)"},
+        {"truncated", "{\"setName\": ", nullptr, {}, "is not valid JSON (byte 13)"},
+        {"missing", {}, "/nonexistent/set.json", {}, "cannot read /nonexistent/set.json"},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.dataPath ? QString::fromUtf8(c.dataPath) : writeFile(dir, "data.json", c.fileContent);
+        const Outcome run = runCli(QStringList{"data", "--data", path} + c.arguments);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith("qorvid-cli data: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.message + "\n")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+TEST(CliInput, AnArgumentThatIsNotUtf8IsRefused)
+{
+    // Through the shell: a QString argument cannot carry bytes that are not UTF-8.
+    const Outcome run = runProgram(QStringLiteral("/bin/sh"),
+                               {"-c", R"sh(exec "$0" decode "$(printf '\377\376')")sh", QStringLiteral(QORVID_CLI)});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "qorvid-cli decode: an argument is not valid UTF-8 text\n");
+}
+
+} // namespace
