@@ -120,6 +120,7 @@ Grid {
                             }
                             Text {
                                 text: root.body.cost
+                                textFormat: Text.PlainText
                                 color: Theme.textWhite
                                 font.pixelSize: 14
                                 font.weight: Font.Bold
@@ -166,6 +167,7 @@ Grid {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 1
                 text: root.body.manaText
+                textFormat: Text.PlainText
                 color: Theme.alpha("#000000", 0.8)
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -174,6 +176,7 @@ Grid {
                 objectName: "manaText"
                 anchors.centerIn: parent
                 text: root.body.manaText
+                textFormat: Text.PlainText
                 color: Theme.textWhite
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -277,6 +280,7 @@ Grid {
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.value
+                                    textFormat: Text.PlainText
                                     color: Theme.detailValue
                                     font.pixelSize: 14
                                     font.weight: Font.Medium

@@ -152,6 +152,7 @@ Column {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: traitChip.modelData.count
+                            textFormat: Text.PlainText
                             color: Theme.textWhite
                             font.pixelSize: 12
                             font.weight: Font.Bold

@@ -62,6 +62,7 @@ Column {
                             rightPadding: 6
                             bottomPadding: 8
                             text: modelData.title
+                            textFormat: Text.PlainText
                             color: modelData.headingColor
                             horizontalAlignment: modelData.align === "center" ? Text.AlignHCenter
                                                : modelData.align === "right" ? Text.AlignRight : Text.AlignLeft
