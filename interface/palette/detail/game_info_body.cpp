@@ -72,7 +72,13 @@ QVariantMap columnVariant(const Column& column)
             {QStringLiteral("headingColor"), column.headingColor}, {QStringLiteral("cellColor"), column.cellColor},
             {QStringLiteral("cellSize"), column.cellSize}, {QStringLiteral("mono"), column.mono}};
 }
-QVariantMap cell(const QString& text, const QColor& color = QColor()) { return {{QStringLiteral("text"), text}, {QStringLiteral("color"), color}}; }
+// A cell in its column's colour, or in a colour of its own.
+QVariantMap cell(const QString& text, const std::optional<QColor>& color = std::nullopt)
+{
+    QVariantMap cell{{QStringLiteral("text"), text}};
+    if (color) cell.insert(QStringLiteral("color"), *color);
+    return cell;
+}
 
 struct Table {
     std::vector<Column> columns;

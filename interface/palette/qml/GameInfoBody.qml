@@ -95,7 +95,7 @@ Column {
                                     text: modelData.text
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
-                                    color: modelData.color !== undefined && modelData.color.a > 0 ? modelData.color : column.cellColor
+                                    color: modelData.color !== undefined ? modelData.color : column.cellColor
                                     horizontalAlignment: column.align === "center" ? Text.AlignHCenter
                                                        : column.align === "right" ? Text.AlignRight : Text.AlignLeft
                                     font.pixelSize: column.cellSize
