@@ -22,5 +22,8 @@ void runData(const std::vector<std::string>& arguments, std::ostream& out);
 void runDecode(const std::vector<std::string>& arguments, std::ostream& out);
 void runAbility(const std::vector<std::string>& arguments, std::ostream& out);
 void runDescribe(const std::vector<std::string>& arguments, std::ostream& out);
+void runSuggestItems(const std::vector<std::string>& arguments, std::ostream& out);
+void runHolders(const std::vector<std::string>& arguments, std::ostream& out);
+void runRelated(const std::vector<std::string>& arguments, std::ostream& out);
 
 } // namespace qorvid::cli

@@ -18,6 +18,9 @@ constexpr std::array commands{
     Command{"decode", "decode [--data FILE] CODE", qorvid::cli::runDecode},
     Command{"ability", "ability [--data FILE] CHAMPION_ID", qorvid::cli::runAbility},
     Command{"describe", "describe [--data FILE] item|augment|trait ID", qorvid::cli::runDescribe},
+    Command{"suggest-items", "suggest-items [--data FILE] CHAMPION_ID", qorvid::cli::runSuggestItems},
+    Command{"holders", "holders [--data FILE] ITEM_ID", qorvid::cli::runHolders},
+    Command{"related", "related [--data FILE] AUGMENT_ID", qorvid::cli::runRelated},
 };
 
 void printUsage(std::ostream& out)

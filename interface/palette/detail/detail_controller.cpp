@@ -1,22 +1,54 @@
 #include "detail_controller.h"
 
 #include "action_kind.h"
+#include "champion_body.h"
+#include "comp_body.h"
 #include "detail_keys.h"
+#include "detail_kind.h"
+#include "game_info_body.h"
 #include "json_variant.h"
 #include "outside_links.h"
 #include "qt_key_press.h"
 #include "record.h"
+#include "record_bodies.h"
 
 namespace qorvid::palette {
 
 DetailController::DetailController(state::AppStore& store, RecordActions& actions, QObject* parent)
-    : QObject(parent), store_(store), actions_(actions), record_(store.state()->selectedItem)
+    : QObject(parent), store_(store), actions_(actions), record_(store.state()->selectedItem), data_(store.state()->data)
 {
+    present();
     subscription_ = store_.subscribe([this](const state::AppSnapshotPtr& next, const state::AppSnapshotPtr&) {
-        if (next->selectedItem == record_) return;
+        if (next->selectedItem == record_ && next->data == data_) return;
         record_ = next->selectedItem;
+        data_ = next->data;
+        present();
         emit recordChanged();
     });
+}
+
+void DetailController::present()
+{
+    body_.clear();
+    if (!record_) return;
+    static const data::SetData noData{data::Json::object()};
+    const data::SetData& data = data_ ? *data_ : noData;
+    switch (detailKindOf(*record_)) {
+    case DetailKind::Champion: body_ = detail::championBody(*record_, data); break;
+    case DetailKind::Item: body_ = detail::itemBody(*record_, data); break;
+    case DetailKind::Augment: body_ = detail::augmentBody(*record_, data); break;
+    case DetailKind::Trait: body_ = detail::traitBody(*record_); break;
+    case DetailKind::Comp: body_ = detail::compBody(*record_, data); break;
+    case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_); break;
+    case DetailKind::None: break;
+    }
+}
+
+QString DetailController::kind() const
+{
+    if (!record_) return {};
+    const std::string_view name = detailKindName(detailKindOf(*record_));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QVariantMap DetailController::record() const { return record_ ? toVariant(*record_).toMap() : QVariantMap(); }

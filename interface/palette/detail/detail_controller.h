@@ -9,8 +9,9 @@
 
 namespace qorvid::palette {
 
-// The detail view's frame while the store's selectedItem holds a record: the way back, the team-code
-// copy and the outside link, and the keys that work on the whole window meanwhile.
+// The detail view's frame while the store's selectedItem holds a record: the kind of the record and what
+// its body shows, the way back, the team-code copy and the outside link, and the keys that work on the
+// whole window meanwhile.
 class DetailController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY recordChanged)
@@ -18,6 +19,10 @@ class DetailController final : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY recordChanged)
     Q_PROPERTY(QString linkLabel READ linkLabel NOTIFY recordChanged)
     Q_PROPERTY(bool hasTeamCode READ hasTeamCode NOTIFY recordChanged)
+    // "champion", "item", "augment", "trait", "comp", "gameInfo", or empty when the body stays empty.
+    Q_PROPERTY(QString kind READ kind NOTIFY recordChanged)
+    // What the kind's body shows, finished (see the bodies' presenters in this folder).
+    Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
@@ -26,6 +31,8 @@ public:
     QString name() const;
     QString linkLabel() const;
     bool hasTeamCode() const;
+    QString kind() const;
+    QVariantMap body() const { return body_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
@@ -37,9 +44,13 @@ signals:
     void recordChanged();
 
 private:
+    void present();
+
     state::AppStore& store_;
     RecordActions& actions_;
     state::RecordPtr record_;
+    data::SetDataPtr data_;
+    QVariantMap body_;
     state::StoreSubscription subscription_;
 };
 

@@ -1,19 +1,14 @@
 #include "presentation/game_text.h"
 
 #include "ability_text.h"
-#include "assets/asset_url.h"
 #include "description_text.h"
 #include "presentation/qml_json.h"
 #include "presentation/rich_text.h"
-#include "stat_presentation.h"
-
-#include <QVariantList>
+#include "presentation/stat_list_variant.h"
 
 namespace qorvid::palette {
 
 namespace {
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
-
 // The document of a QML value, or null for none.
 const data::Json* orNull(const data::Json& document) { return document.is_null() ? nullptr : &document; }
 } // namespace
@@ -44,24 +39,7 @@ QString GameText::traitDescription(const QString& source, const QJSValue& effect
 
 QVariantMap GameText::statList(const QJSValue& stats, bool isRadiant) const
 {
-    const data::StatChips chips = data::statChipsOf(jsonFromQml(stats));
-    const std::string_view valueColor = isRadiant ? data::radiantStatValueColor : data::statValueColor;
-    QVariantList shown;
-    for (const data::StatChip& chip : chips.chips) {
-        shown.append(QVariantMap{
-            {QStringLiteral("key"), QString::fromStdString(chip.key)},
-            {QStringLiteral("label"), QString::fromStdString(chip.label)},
-            {QStringLiteral("text"), QString::fromStdString(chip.text)},
-            {QStringLiteral("color"), text(valueColor)},
-            {QStringLiteral("iconUrl"), statIconUrl(chip.icon)},
-        });
-    }
-    return {
-        {QStringLiteral("empty"), !chips.anyShown},
-        {QStringLiteral("emptyText"), text(data::noStatsText)},
-        {QStringLiteral("emptyColor"), text(data::noStatsColor)},
-        {QStringLiteral("chips"), shown},
-    };
+    return statListVariant(jsonFromQml(stats), isRadiant);
 }
 
 } // namespace qorvid::palette

@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Qorvid.Interface
 
-// The detail view's frame while a record is selected: the way back, the record, and the footer with the
-// team-code copy and the outside link. The bodies of the kinds come later; the frame says so.
+// The detail view's frame while a record is selected: the header with the way back (a drag handle), the
+// scrolling body of the record's kind, and the footer with the team-code copy and the outside link.
 FocusScope {
     id: frame
     objectName: "detailFrame"
@@ -41,30 +42,48 @@ FocusScope {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
     }
 
-    Column {
+    Flickable {
+        id: scroller
+        objectName: "detailBody"
         anchors.top: header.bottom
         anchors.bottom: footer.visible ? footer.top : parent.bottom
         width: parent.width
-        topPadding: 48
-        spacing: 10
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 64
-            horizontalAlignment: Text.AlignHCenter
-            text: Detail.name
-            textFormat: Text.PlainText
-            color: Theme.textWhite
-            font.pixelSize: 22
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
+        contentWidth: width
+        contentHeight: bodyLoader.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: PaletteScrollBar {}
+
+        Loader {
+            id: bodyLoader
+            objectName: "detailBodyLoader"
+            x: 16
+            y: 16
+            width: scroller.width - 32
+            sourceComponent: {
+                switch (Detail.kind) {
+                case "champion": return championBody
+                case "item": return itemBody
+                case "augment": return augmentBody
+                case "trait": return traitBody
+                case "comp": return compBody
+                case "gameInfo": return gameInfoBody
+                default: return null
+                }
+            }
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("The full details of this record are not in this version yet.")
-            color: Theme.textMuted
-            font.pixelSize: 13
+        // A new record starts at the top.
+        Connections {
+            target: Detail
+            function onRecordChanged() { scroller.contentY = 0 }
         }
     }
+    Component { id: championBody; ChampionBody { body: Detail.body } }
+    Component { id: itemBody; ItemBody { body: Detail.body } }
+    Component { id: augmentBody; AugmentBody { body: Detail.body } }
+    Component { id: traitBody; TraitBody { body: Detail.body } }
+    Component { id: compBody; CompBody { body: Detail.body } }
+    Component { id: gameInfoBody; GameInfoBody { body: Detail.body } }
 
     Rectangle {
         id: footer

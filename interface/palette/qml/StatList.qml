@@ -10,7 +10,8 @@ Item {
     property var stats
     property bool isRadiant: false
 
-    readonly property var presentation: GameText.statList(stats, isRadiant)
+    // What it shows; bodies that have it from C++ already set it instead of `stats`.
+    property var presentation: GameText.statList(stats, isRadiant)
 
     implicitWidth: presentation.empty ? emptyText.implicitWidth : chips.implicitWidth
     implicitHeight: presentation.empty ? emptyText.implicitHeight : chips.implicitHeight

@@ -107,6 +107,39 @@ QtObject {
     readonly property color settingsUpdateTint: "#51a2ff"
     readonly property color settingsResetTint: "#ff6467"
 
+    // Detail views (colours that depend on the record come from C++)
+    readonly property color detailHeading: "#90a1b9"
+    readonly property color detailPanelHeading: "#cad5e2"
+    readonly property color detailText: "#cad5e2"
+    readonly property color detailValue: "#f1f5f9"
+    readonly property color detailChipFill: "#314158"
+    readonly property color detailBoxFill: alpha("#1d293d", 0.4)
+    readonly property color detailFaintBoxFill: alpha("#1d293d", 0.2)
+    readonly property color detailFaintBorder: alpha("#ffffff", 0.08)
+    readonly property color typeRoleText: "#53eafd"
+    readonly property color typeRoleFill: alpha("#000000", 0.5)
+    readonly property color typeRoleBorder: alpha("#00b8db", 0.3)
+    readonly property color manaTrack: alpha("#314158", 0.4)
+    readonly property color manaFill: "#2b7fff"
+    readonly property color unlockHeading: "#00d3f2"
+    readonly property color championItemFrame: alpha("#2b7fff", 0.4)
+    readonly property color championItemFrameHover: "#51a2ff"
+    readonly property color augmentItemFrame: alpha("#ad46ff", 0.4)
+    readonly property color augmentItemFrameHover: "#c27aff"
+    readonly property color augmentTraitFill: alpha("#1d293d", 0.5)
+    readonly property color augmentTraitBorder: "#314158"
+    readonly property color carryText: "#51a2ff"
+    readonly property color carryFill: alpha("#155dfc", 0.2)
+    readonly property color carryBorder: alpha("#2b7fff", 0.3)
+    readonly property color tableHeadLine: "#314158"
+    readonly property color tableRowLine: "#1d293d"
+    readonly property color tipFill: alpha("#2b7fff", 0.1)
+    readonly property color tipBorder: alpha("#2b7fff", 0.2)
+    readonly property color tipText: "#bedbff"
+    readonly property color lootGold: "#ffb900"
+    readonly property color lootShards: "#c27aff"
+    readonly property color lootBand: alpha("#314158", 0.3)
+
     // The loading card
     readonly property color frostedFill: "#cc0f172a"
     readonly property color frostedBorder: "#80334155"

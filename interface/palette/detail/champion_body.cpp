@@ -1,0 +1,139 @@
+#include "champion_body.h"
+
+#include "ability_text.h"
+#include "asset_paths.h"
+#include "assets/asset_url.h"
+#include "detail_values.h"
+#include "number_format.h"
+#include "pairing.h"
+#include "presentation/rich_text.h"
+#include "record.h"
+#include "record_members.h"
+#include "stat_presentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace qorvid::palette::detail {
+
+namespace {
+
+using data::Json;
+
+std::optional<double> statOf(const Json& champion, std::string_view key)
+{
+    const Json* stats = member(champion, "stats");
+    return stats && stats->is_object() ? data::numberField(*stats, key) : std::nullopt;
+}
+
+QString wholeNumber(double value) { return QString::number(static_cast<long long>(data::roundHalfUp(value))); }
+QString percentOf(std::optional<double> fraction) { return wholeNumber(fraction.value_or(0) * 100) + QStringLiteral("%"); }
+QString storedStat(const Json& champion, std::string_view key)
+{
+    const Json* stats = member(champion, "stats");
+    const Json* value = stats ? member(*stats, key) : nullptr;
+    return value ? numberText(*value) : QString();
+}
+QString twoDecimals(std::optional<double> value)
+{
+    if (!value) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", data::roundHalfUp(*value * 100) / 100);
+    return QString::fromLatin1(text);
+}
+
+QVariantMap statLine(std::string_view icon, const char* label, const char* tooltip, const QString& value)
+{
+    return {{QStringLiteral("key"), qText(icon)}, {QStringLiteral("iconUrl"), statIconUrl(icon)},
+            {QStringLiteral("label"), QString::fromUtf8(label)}, {QStringLiteral("tooltip"), QString::fromUtf8(tooltip)},
+            {QStringLiteral("value"), value}};
+}
+
+QVariantMap traitChip(std::string_view key, const data::SetData& data)
+{
+    const Json* trait = data.traitOfKey(key);
+    if (!trait) {
+        return {{QStringLiteral("name"), qText(data::capitalized(key))},
+                {QStringLiteral("iconUrls"), QStringList{resolveAssetUrl(qText(data::assets::traitIconPath(key))).toString()}},
+                {QStringLiteral("hasTooltip"), false}};
+    }
+    return {{QStringLiteral("name"), qText(data::recordName(*trait))},
+            {QStringLiteral("iconUrls"), traitIconCandidates(*trait, key)},
+            {QStringLiteral("hasTooltip"), true},
+            {QStringLiteral("description"), traitDescription(*trait)},
+            {QStringLiteral("breakpoints"), breakpointsLine(*trait)}};
+}
+
+} // namespace
+
+QVariantMap championBody(const Json& champion, const data::SetData& data)
+{
+    const double cost = data::numberField(champion, "cost").value_or(0);
+    const bool unlockable = isTrue(champion, "unlockable");
+
+    QStringList typeRole;
+    for (const char* key : {"type", "role"})
+        if (const std::string_view value = data::stringField(champion, key); !value.empty()) typeRole.append(qText(value));
+
+    QVariantList chips;
+    if (const Json* keys = data::listField(champion, "traits"))
+        for (const Json& key : *keys)
+            if (key.is_string()) chips.append(traitChip(key.get_ref<const std::string&>(), data));
+
+    const double mana = statOf(champion, "mana").value_or(0);
+    const double maxMana = statOf(champion, "maxMana").value_or(0);
+    const double fraction = maxMana > 0 ? std::clamp(mana / maxMana, 0.0, 1.0) : 0.0;
+
+    QStringList conditions;
+    if (unlockable)
+        if (const Json* stored = data::listField(champion, "unlockConditions"))
+            for (const Json& condition : *stored)
+                if (condition.is_string()) conditions.append(qText(condition.get_ref<const std::string&>()));
+
+    const Json* variables = member(champion, "abilityVariables");
+    const QString ability = abilityRichText(data::tokenizeAbilityText(data::stringField(champion, "abilityText"),
+                                                                      variables && !variables->is_null() ? variables : nullptr));
+
+    const double health = data::starScaledValues(statOf(champion, "hp").value_or(0)).star1;
+    const std::optional<double> attackDamage = statOf(champion, "attackDamage");
+    const QVariantList left{
+        statLine("health", "HP", "Health", wholeNumber(health)),
+        statLine("ad", "AD", "Attack Damage", wholeNumber(attackDamage ? data::starScaledValues(*attackDamage).star1 : 0)),
+        statLine("ap", "AP", "Ability Power", QStringLiteral("100")),
+        statLine("attackSpeed", "AS", "Attack Speed", twoDecimals(statOf(champion, "attackSpeed"))),
+        statLine("range", "Range", "Range", storedStat(champion, "range")),
+    };
+    const QVariantList right{
+        statLine("armor", "Armor", "Armor", storedStat(champion, "armor")),
+        statLine("magicResist", "MR", "Magic Resist", storedStat(champion, "mr")),
+        statLine("critChance", "Crit%", "Crit Chance", percentOf(statOf(champion, "critChance"))),
+        statLine("critDamage", "Crit Dmg", "Crit Damage", percentOf(statOf(champion, "critMultiplier"))),
+    };
+
+    QVariantList items;
+    for (const Json* item : data::suggestItemsForChampion(champion, data.items())) items.append(itemEntry(*item));
+
+    const std::string_view name = data::recordName(champion);
+    return {
+        {QStringLiteral("name"), qText(name)},
+        {QStringLiteral("unlockable"), unlockable},
+        {QStringLiteral("splashUrls"),
+         QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(name))).toString(),
+                     resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()}},
+        {QStringLiteral("costColor"), costColour(cost)},
+        {QStringLiteral("cost"), numberText(cost)},
+        {QStringLiteral("typeRole"), typeRole.join(QLatin1Char(' '))},
+        {QStringLiteral("traitChips"), chips},
+        {QStringLiteral("abilityName"), qText(data::stringField(champion, "ability"))},
+        {QStringLiteral("manaText"), numberText(mana) + QStringLiteral(" / ") + numberText(maxMana)},
+        {QStringLiteral("manaFraction"), fraction},
+        {QStringLiteral("abilityText"), ability},
+        {QStringLiteral("unlockConditions"), conditions},
+        {QStringLiteral("leftStats"), left},
+        {QStringLiteral("rightStats"), right},
+        {QStringLiteral("items"), items},
+    };
+}
+
+} // namespace qorvid::palette::detail

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "json.h"
+#include "set_data.h"
+
+#include <QVariantMap>
+
+namespace qorvid::palette::detail {
+
+// The comp body: {name, custom, tierChip {label, fill, text} or empty, teamCode, units [{championId,
+// championName, stars, cost, items}], traits [{name, count, iconUrls, fill, border, description,
+// breakpoints}], showNotes (no link), carries, core, positioning}.
+QVariantMap compBody(const data::Json& comp, const data::SetData& data);
+
+// An active trait of a team: the trait, how many units carry it, and its level (the 1-based position of
+// the last breakpoint the count reaches).
+struct ActiveTrait {
+    const data::Json* trait = nullptr;
+    int count = 0;
+    int level = 0;
+};
+// The traits a team activates, most units first (equal counts in first-counted order); a champion
+// listed twice counts twice; keys that name no trait, and traits without breakpoints, are dropped.
+std::vector<ActiveTrait> activeTraits(const std::vector<std::string>& championIds, const data::SetData& data);
+
+} // namespace qorvid::palette::detail

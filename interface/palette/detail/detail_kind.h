@@ -1,0 +1,18 @@
+#pragma once
+
+#include "json.h"
+
+#include <string_view>
+
+namespace qorvid::palette {
+
+// The kind of the record a detail view shows, told by the keys it carries (whatever their values), in
+// this order: cost, recipe, tier without carries/teamCode/link, breakpoints, any of link/carries/teamCode,
+// category with keywords. A record that passes no test has no body.
+enum class DetailKind { None, Champion, Item, Augment, Trait, Comp, GameInfo };
+
+DetailKind detailKindOf(const data::Json& record);
+// "champion", "item", "augment", "trait", "comp", "gameInfo", "" for none: the names the frame loads bodies by.
+std::string_view detailKindName(DetailKind kind);
+
+} // namespace qorvid::palette

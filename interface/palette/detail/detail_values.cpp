@@ -1,0 +1,87 @@
+#include "detail_values.h"
+
+#include "asset_paths.h"
+#include "assets/asset_url.h"
+#include "description_text.h"
+#include "number_format.h"
+#include "presentation/rich_text.h"
+#include "presentation/stat_list_variant.h"
+#include "record.h"
+#include "record_members.h"
+#include "row_variant.h"
+#include "stat_presentation.h"
+
+namespace qorvid::palette::detail {
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QColor colour(styles::Colour value) { return qColor(value); }
+
+QColor costColour(double cost)
+{
+    const data::Rgb rgb = data::costRgb(cost);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString numberText(const data::Json& value)
+{
+    if (value.is_number()) return qText(data::shortestDecimal(value.get<double>()));
+    if (value.is_string()) return qText(value.get_ref<const std::string&>());
+    if (value.is_null()) return {};
+    return qText(value.dump());
+}
+
+QString breakpointsLine(const data::Json& trait)
+{
+    const data::Json* breakpoints = data::listField(trait, "breakpoints");
+    if (!breakpoints || breakpoints->empty()) return {};
+    QStringList parts;
+    for (const data::Json& breakpoint : *breakpoints) parts.append(numberText(breakpoint));
+    return QStringLiteral("Breakpoints: ") + parts.join(QStringLiteral(" / "));
+}
+
+const data::Json* member(const data::Json& record, std::string_view key) { return memberOf(record, key); }
+
+QVariantMap itemEntry(const data::Json& item)
+{
+    const data::Json* stats = memberOf(item, "stats");
+    const bool radiant = isTrue(item, "isRadiant");
+    return {
+        {QStringLiteral("id"), qText(data::recordId(item))},
+        {QStringLiteral("name"), qText(data::recordName(item))},
+        {QStringLiteral("imageUrl"), qText(data::stringField(item, "imageUrl"))},
+        {QStringLiteral("isRadiant"), radiant},
+        {QStringLiteral("statList"), statListVariant(stats ? *stats : data::Json(), radiant)},
+        {QStringLiteral("description"),
+         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr))},
+    };
+}
+
+QVariantMap championTile(const data::Json& champion, const data::SetData& data)
+{
+    const double cost = data::numberField(champion, "cost").value_or(0);
+    const data::Json* keys = data::listField(champion, "traits");
+    const std::string traits = keys ? data::traitDisplayNames(*keys, data.traits()) : std::string();
+    return {
+        {QStringLiteral("championId"), qText(data::recordId(champion))},
+        {QStringLiteral("name"), qText(data::recordName(champion))},
+        {QStringLiteral("imageUrl"), resolveAssetUrl(qText(data::stringField(champion, "imageUrl")))},
+        {QStringLiteral("border"), costColour(cost)},
+        {QStringLiteral("line"), numberText(cost) + QStringLiteral(" Cost • ") + qText(traits)},
+    };
+}
+
+QStringList traitIconCandidates(const data::Json& trait, std::string_view fallbackKey)
+{
+    QStringList urls{resolveAssetUrl(qText(data::assets::traitNameIconPath(data::recordName(trait)))).toString()};
+    const std::string_view image = data::stringField(trait, "imageUrl");
+    urls.append(resolveAssetUrl(qText(image.empty() ? data::assets::traitIconPath(fallbackKey) : std::string(image))).toString());
+    return urls;
+}
+
+QString traitDescription(const data::Json& trait, bool withEffects)
+{
+    return qText(data::renderTraitDescription(data::stringField(trait, "description"), withEffects ? memberOf(trait, "effects") : nullptr));
+}
+
+} // namespace qorvid::palette::detail

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "json.h"
+#include "row_styles.h"
+#include "set_data.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <string_view>
+
+// The values the detail bodies share, finished for QML: texts, colours, image addresses, item and
+// champion entries with what their tooltips show.
+namespace qorvid::palette::detail {
+
+QString qText(std::string_view text);
+QColor colour(styles::Colour colour);
+QColor costColour(double cost);
+// A number as the player reads it: 29, 0.1, 2.5.
+QString numberText(const data::Json& value);
+// "Breakpoints: 2 / 4 / 6", or empty when the trait has none.
+QString breakpointsLine(const data::Json& trait);
+
+// An item for an ItemIcon and its tooltip: {id, name, imageUrl, isRadiant, statList, description} (the
+// description rendered without effects).
+QVariantMap itemEntry(const data::Json& item);
+// A champion tile: {championId, name, imageUrl (resolved; empty for none), border, line}, the line being
+// the cost, " Cost •" and the display names of its traits.
+QVariantMap championTile(const data::Json& champion, const data::SetData& data);
+// A trait chip's icon addresses, tried in order until one loads: the icon by the trait's name, its
+// imageUrl, else the icon path of `fallbackKey`.
+QStringList traitIconCandidates(const data::Json& trait, std::string_view fallbackKey);
+// The description of a trait with its effects, one line per breakpoint.
+QString traitDescription(const data::Json& trait, bool withEffects = true);
+
+// The member's value, or null when absent.
+const data::Json* member(const data::Json& record, std::string_view key);
+
+} // namespace qorvid::palette::detail

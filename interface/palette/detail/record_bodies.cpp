@@ -1,0 +1,114 @@
+#include "record_bodies.h"
+
+#include "asset_paths.h"
+#include "assets/asset_url.h"
+#include "description_text.h"
+#include "detail_styles.h"
+#include "detail_values.h"
+#include "pairing.h"
+#include "prettify_name.h"
+#include "presentation/rich_text.h"
+#include "presentation/stat_list_variant.h"
+#include "record.h"
+#include "record_members.h"
+#include "row_variant.h"
+
+namespace qorvid::palette::detail {
+
+namespace {
+
+using data::Json;
+
+QVariantList championTiles(const data::RecordList& champions, const data::SetData& data)
+{
+    QVariantList tiles;
+    for (const Json* champion : champions) tiles.append(championTile(*champion, data));
+    return tiles;
+}
+
+QVariantList itemEntries(const data::RecordList& items)
+{
+    QVariantList entries;
+    for (const Json* item : items) entries.append(itemEntry(*item));
+    return entries;
+}
+
+QVariantMap labelled(const QString& label, const styles::PillStyle& style)
+{
+    QVariantMap chip = pillVariant(style);
+    chip.insert(QStringLiteral("label"), label);
+    return chip;
+}
+
+QString imageOf(const Json& record) { return resolveAssetUrl(qText(data::stringField(record, "imageUrl"))).toString(); }
+
+} // namespace
+
+QVariantMap itemBody(const Json& item, const data::SetData& data)
+{
+    const std::string_view name = data::recordName(item);
+    QVariantList recipe;
+    if (const Json* components = data::listField(item, "recipe"))
+        for (const Json& id : *components)
+            if (const Json* component = id.is_string() ? data.itemById(id.get_ref<const std::string&>()) : nullptr)
+                recipe.append(itemEntry(*component));
+    const Json* stats = memberOf(item, "stats");
+    return {
+        {QStringLiteral("title"), name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name)},
+        {QStringLiteral("item"), itemEntry(item)},
+        {QStringLiteral("recipe"), recipe},
+        {QStringLiteral("statList"), statListVariant(stats ? *stats : Json(), isTrue(item, "isRadiant"))},
+        {QStringLiteral("description"),
+         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
+        {QStringLiteral("holders"), championTiles(data::suggestHoldersForItem(item, data.champions()), data)},
+    };
+}
+
+QVariantMap augmentBody(const Json& augment, const data::SetData& data)
+{
+    const std::string_view tier = data::stringField(augment, "tier");
+    const std::string_view rating = data::stringField(augment, "rating");
+    QVariantMap ratingChip;
+    if (const std::optional<styles::PillStyle> style = styles::augmentDetailRatingChip(rating))
+        ratingChip = labelled(QStringLiteral("Tier ") + qText(rating), *style);
+    else if (!rating.empty())
+        ratingChip = {{QStringLiteral("label"), QStringLiteral("Tier ") + qText(rating)}};
+
+    const data::RelatedEntities related = data::relatedForAugment(augment, data.champions(), data.traits(), data.items());
+    QVariantList traits;
+    for (const Json* trait : related.traits) {
+        const std::string_view image = data::stringField(*trait, "imageUrl");
+        const QString icon = image.empty() ? resolveAssetUrl(qText(data::assets::traitIconPath(data::recordName(*trait)))).toString()
+                                           : resolveAssetUrl(qText(image)).toString();
+        traits.append(QVariantMap{{QStringLiteral("name"), qText(data::recordName(*trait))},
+                                  {QStringLiteral("iconUrl"), icon},
+                                  {QStringLiteral("description"), traitDescription(*trait, false)}});
+    }
+    return {
+        {QStringLiteral("name"), qText(data::recordName(augment))},
+        {QStringLiteral("imageUrl"), imageOf(augment)},
+        {QStringLiteral("tierChip"), labelled(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
+        {QStringLiteral("ratingChip"), ratingChip},
+        {QStringLiteral("description"),
+         descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},
+        {QStringLiteral("traits"), traits},
+        {QStringLiteral("champions"), championTiles(related.champions, data)},
+        {QStringLiteral("items"), itemEntries(related.items)},
+    };
+}
+
+QVariantMap traitBody(const Json& trait)
+{
+    QStringList breakpoints;
+    if (const Json* stored = data::listField(trait, "breakpoints"))
+        for (const Json& breakpoint : *stored) breakpoints.append(numberText(breakpoint));
+    return {
+        {QStringLiteral("name"), qText(data::recordName(trait))},
+        {QStringLiteral("imageUrl"), imageOf(trait)},
+        {QStringLiteral("typeChip"), qText(data::capitalized(data::stringField(trait, "type")))},
+        {QStringLiteral("description"), traitDescription(trait)},
+        {QStringLiteral("breakpoints"), breakpoints},
+    };
+}
+
+} // namespace qorvid::palette::detail

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "json.h"
+#include "set_data.h"
+
+#include <QVariantMap>
+
+// The bodies of items, augments and traits: a header with picture and name, then their sections.
+namespace qorvid::palette::detail {
+
+// {title, item (for the ItemIcon), recipe (item entries of the known component ids), statList,
+// description (rich text with effects), holders (champion tiles)}.
+QVariantMap itemBody(const data::Json& item, const data::SetData& data);
+// {name, imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
+// description (rich text with effects), traits [{name, iconUrl, description}], champions (tiles), items}.
+QVariantMap augmentBody(const data::Json& augment, const data::SetData& data);
+// {name, imageUrl, typeChip (empty for none), description (with effects), breakpoints (texts)}.
+QVariantMap traitBody(const data::Json& trait);
+
+} // namespace qorvid::palette::detail

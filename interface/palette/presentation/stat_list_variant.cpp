@@ -1,0 +1,36 @@
+#include "presentation/stat_list_variant.h"
+
+#include "assets/asset_url.h"
+#include "stat_presentation.h"
+
+#include <QVariantList>
+
+namespace qorvid::palette {
+
+namespace {
+QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+} // namespace
+
+QVariantMap statListVariant(const data::Json& stats, bool isRadiant)
+{
+    const data::StatChips chips = data::statChipsOf(stats);
+    const std::string_view valueColor = isRadiant ? data::radiantStatValueColor : data::statValueColor;
+    QVariantList shown;
+    for (const data::StatChip& chip : chips.chips) {
+        shown.append(QVariantMap{
+            {QStringLiteral("key"), QString::fromStdString(chip.key)},
+            {QStringLiteral("label"), QString::fromStdString(chip.label)},
+            {QStringLiteral("text"), QString::fromStdString(chip.text)},
+            {QStringLiteral("color"), text(valueColor)},
+            {QStringLiteral("iconUrl"), statIconUrl(chip.icon)},
+        });
+    }
+    return {
+        {QStringLiteral("empty"), !chips.anyShown},
+        {QStringLiteral("emptyText"), text(data::noStatsText)},
+        {QStringLiteral("emptyColor"), text(data::noStatsColor)},
+        {QStringLiteral("chips"), shown},
+    };
+}
+
+} // namespace qorvid::palette

@@ -1,0 +1,78 @@
+import QtQuick
+import Qorvid.Palette
+
+// The item body: header with the large icon and name, then Recipe, Stats, Description and Recommended
+// Holders. `body` is DetailController.body for an item.
+Column {
+    id: root
+    property var body: ({})
+    spacing: 16
+
+    Row {
+        width: root.width
+        spacing: 16
+        ItemIcon {
+            id: headerIcon
+            item: root.body.item
+            size: "lg"
+        }
+        DetailTitle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - headerIcon.width - 16
+            text: root.body.title
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Recipe")
+        visible: root.body.recipe.length > 0
+        Row {
+            spacing: 8
+            Repeater {
+                model: root.body.recipe
+                ItemIcon {
+                    required property var modelData
+                    objectName: "recipeComponent"
+                    item: modelData
+                    size: "md"
+                }
+            }
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Stats")
+        StatList {
+            width: root.width
+            presentation: root.body.statList
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Description")
+        Text {
+            objectName: "descriptionText"
+            width: root.width
+            text: root.body.description
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            color: Theme.detailText
+            font.pixelSize: 14
+            lineHeight: 1.3
+            lineHeightMode: Text.ProportionalHeight
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Recommended Holders")
+        visible: root.body.holders.length > 0
+        Flow {
+            width: root.width
+            spacing: 8
+            Repeater {
+                model: root.body.holders
+                ChampionTile { required property var modelData; entry: modelData }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Qorvid.Palette
+
+// A trait of a champion: a dark pill with its icon and name that brightens under the pointer and shows
+// the trait's card ({name, iconUrls, hasTooltip, description, breakpoints} from C++).
+Rectangle {
+    id: chip
+    objectName: "traitChip"
+    property var entry: ({})
+
+    implicitWidth: content.implicitWidth + 14
+    implicitHeight: 26
+    radius: height / 2
+    color: hover.hovered ? Theme.alpha("#000000", 0.4) : Theme.alpha("#000000", 0.6)
+    border.width: 1
+    border.color: hover.hovered ? Theme.alpha("#ffffff", 0.35) : Theme.alpha("#ffffff", 0.15)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: entry.name
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 5
+        FallbackImage {
+            width: 16
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+            sources: chip.entry.iconUrls
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.entry.name
+            textFormat: Text.PlainText
+            color: Theme.textWhite
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.Medium
+        }
+    }
+    HoverHandler { id: hover }
+    TraitTooltipCard {
+        shown: hover.hovered && chip.entry.hasTooltip === true
+        title: chip.entry.name
+        description: chip.entry.description !== undefined ? chip.entry.description : ""
+        breakpoints: chip.entry.breakpoints !== undefined ? chip.entry.breakpoints : ""
+    }
+}

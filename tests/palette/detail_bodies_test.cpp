@@ -1,0 +1,318 @@
+// What each detail body shows for a record, without a window: the kind the frame recognises, and the
+// sections and values the bodies' presenters hand to QML.
+
+#include "champion_body.h"
+#include "comp_body.h"
+#include "detail_kind.h"
+#include "detail_values.h"
+#include "game_info_body.h"
+#include "record.h"
+#include "record_bodies.h"
+
+#include "../state/case_name.h"
+#include "palette_test_support.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+namespace p = qorvid::palette;
+namespace dt = qorvid::palette::detail;
+using qorvid::data::Json;
+
+namespace {
+
+const qorvid::data::SetData& data() { return *palette_test::compiledInData(); }
+
+const Json& record(const qorvid::data::RecordViews& views, std::string_view id)
+{
+    for (const auto& view : views)
+        if (qorvid::data::recordId(*view.record) == id) return *view.record;
+    throw std::runtime_error("no compiled-in record " + std::string(id));
+}
+
+std::string text(const QVariant& value) { return value.toString().toStdString(); }
+
+std::vector<std::string> texts(const QVariant& list, const char* key = nullptr)
+{
+    std::vector<std::string> out;
+    for (const QVariant& entry : list.toList()) out.push_back(text(key ? entry.toMap().value(QString::fromLatin1(key)) : entry));
+    return out;
+}
+
+// The value column of a stats panel, keyed by stat.
+std::map<std::string, std::string> statValues(const QVariantMap& body)
+{
+    std::map<std::string, std::string> values;
+    for (const char* side : {"leftStats", "rightStats"})
+        for (const QVariant& line : body.value(QString::fromLatin1(side)).toList())
+            values[text(line.toMap().value("key"))] = text(line.toMap().value("value"));
+    return values;
+}
+
+struct KindCase {
+    const char* description;
+    Json record;
+    const char* kind;
+};
+
+class DetailKindOf : public testing::TestWithParam<KindCase> {};
+
+TEST_P(DetailKindOf, TellsTheKindByTheKeysInOrder)
+{
+    EXPECT_EQ(p::detailKindName(p::detailKindOf(GetParam().record)), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetailKindOf,
+    testing::Values(
+        KindCase{"cost makes a champion whatever else it carries", {{"cost", nullptr}, {"recipe", Json::array()}}, "champion"},
+        KindCase{"recipe makes an item", {{"recipe", Json::array()}, {"tier", "gold"}}, "item"},
+        KindCase{"tier alone makes an augment", {{"tier", "gold"}, {"breakpoints", Json::array()}}, "augment"},
+        KindCase{"tier with a team code makes a comp", {{"tier", "S"}, {"teamCode", ""}}, "comp"},
+        KindCase{"breakpoints make a trait", {{"breakpoints", Json::array()}}, "trait"},
+        KindCase{"a custom comp: id, name, team code and time", {{"id", "custom-1"}, {"name", "Mine"}, {"teamCode", "02"}, {"createdAt", 1}}, "comp"},
+        KindCase{"carries make a comp", {{"carries", Json::array()}}, "comp"},
+        KindCase{"category and keywords make game info", {{"category", "pool"}, {"keywords", Json::array()}}, "gameInfo"},
+        KindCase{"a category without keywords is nothing", {{"category", "pool"}}, ""},
+        KindCase{"a record of no kind", {{"id", "x"}, {"name", "X"}}, ""}),
+    [](const testing::TestParamInfo<KindCase>& info) { return caseName(info.param.description); });
+
+TEST(ChampionBody, WritesStatsAsThePlayerReadsThem)
+{
+    const Json champion = {{"id", "tft16_x"}, {"name", "Kai'Sa "}, {"cost", 4}, {"traits", {"nosuchtrait"}},
+                           {"stats", {{"hp", 700.5}, {"mana", 0}, {"maxMana", 40}, {"attackSpeed", 0.699999988079071}, {"range", 4},
+                                      {"armor", 30}, {"mr", 25}, {"critChance", 0.25}, {"critMultiplier", 1.399999976158142}}},
+                           {"unlockable", false}, {"unlockConditions", {"Win a fight"}}};
+    const QVariantMap body = dt::championBody(champion, data());
+    const auto values = statValues(body);
+    EXPECT_EQ(values.at("health"), "701");
+    EXPECT_EQ(values.at("ad"), "0");
+    EXPECT_EQ(values.at("ap"), "100");
+    EXPECT_EQ(values.at("attackSpeed"), "0.70");
+    EXPECT_EQ(values.at("range"), "4");
+    EXPECT_EQ(values.at("magicResist"), "25");
+    EXPECT_EQ(values.at("critChance"), "25%");
+    EXPECT_EQ(values.at("critDamage"), "140%");
+    EXPECT_EQ(text(body.value("manaText")), "0 / 40");
+    EXPECT_EQ(body.value("manaFraction").toDouble(), 0.0);
+    EXPECT_TRUE(body.value("unlockConditions").toStringList().isEmpty()) << "not unlockable: no conditions shown";
+    EXPECT_EQ(text(body.value("splashUrls").toStringList().front()),
+              "image://assets/images/champions-splash/tft16_kaisa_splash_centered_0.tft_set16.png");
+    const QVariantMap chip = body.value("traitChips").toList().front().toMap();
+    EXPECT_EQ(text(chip.value("name")), "Nosuchtrait");
+    EXPECT_FALSE(chip.value("hasTooltip").toBool());
+}
+
+TEST(ChampionBody, ShowsTheCompiledInBriarWithAbilityTraitsAndItems)
+{
+    const QVariantMap body = dt::championBody(record(data().champions(), "tft16_briar"), data());
+    EXPECT_EQ(text(body.value("abilityName")), "Blood Frenzy");
+    EXPECT_TRUE(body.value("abilityText").toString().contains("Attack Damage"));
+    EXPECT_EQ(texts(body.value("traitChips"), "name").size(), 3u);
+    for (const QVariant& chip : body.value("traitChips").toList()) EXPECT_TRUE(chip.toMap().value("hasTooltip").toBool());
+    EXPECT_EQ(texts(body.value("items"), "name"),
+              (std::vector<std::string>{"Rabadon's Deathcap", "Ionic Spark", "Archangel's Staff", "Morellonomicon", "Jeweled Gauntlet",
+                                        "Guinsoo's Rageblade"}));
+    EXPECT_EQ(text(body.value("cost")), "1");
+}
+
+TEST(ChampionBody, LeavesTheItemsCellEmptyWhenNothingIsRecommended)
+{
+    const Json champion = {{"id", "x"}, {"name", "X"}, {"cost", 1}, {"stats", {{"attackSpeed", 1.0}, {"maxMana", 0}, {"mana", 50}}}};
+    const QVariantMap body = dt::championBody(champion, data());
+    EXPECT_TRUE(body.value("items").toList().isEmpty());
+    EXPECT_EQ(body.value("manaFraction").toDouble(), 0.0) << "a maximum of 0 leaves the bar empty";
+}
+
+TEST(ChampionBody, TraitChipWithoutBreakpointsHasNoBreakpointsLine)
+{
+    const Json champion = {{"id", "x"}, {"name", "X"}, {"cost", 1}, {"traits", {"noxus"}}};
+    const QVariantMap chip = dt::championBody(champion, data()).value("traitChips").toList().front().toMap();
+    EXPECT_FALSE(text(chip.value("breakpoints")).empty()) << "Noxus has breakpoints";
+    EXPECT_EQ(text(chip.value("breakpoints")).rfind("Breakpoints: ", 0), 0u);
+    EXPECT_TRUE(dt::breakpointsLine(Json{{"breakpoints", Json::array()}}).isEmpty());
+}
+
+TEST(ItemBody, TitlesRecipesStatsAndHolders)
+{
+    const Json nameless = {{"id", "mystery_box"}, {"name", ""}, {"recipe", {"tft_item_bfsword", "no_such_item"}}, {"stats", Json::object()}};
+    const QVariantMap body = dt::itemBody(nameless, data());
+    EXPECT_EQ(text(body.value("title")), "Mystery Box");
+    EXPECT_EQ(texts(body.value("recipe"), "id"), (std::vector<std::string>{"tft_item_bfsword"})) << "unknown components are skipped";
+    EXPECT_TRUE(body.value("statList").toMap().value("empty").toBool());
+
+    const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
+    EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
+    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Tibbers", "Ornn", "Kindred", "Shyvana", "Tahm Kench"}));
+    const QVariantMap tibbers = edge.value("holders").toList().front().toMap();
+    EXPECT_EQ(text(tibbers.value("line")).rfind("11 Cost • ", 0), 0u);
+}
+
+TEST(AugmentBody, ChipsByTierAndRating)
+{
+    const Json prismatic = {{"id", "a"}, {"name", "Quiet Moment"}, {"tier", "prismatic"}, {"rating", nullptr}, {"description", "Nothing happens."}};
+    const QVariantMap body = dt::augmentBody(prismatic, data());
+    const QVariantMap tier = body.value("tierChip").toMap();
+    EXPECT_EQ(text(tier.value("label")), "Prismatic");
+    EXPECT_EQ(tier.value("text").value<QColor>(), QColor("#00d3f2"));
+    EXPECT_TRUE(body.value("ratingChip").toMap().isEmpty());
+    EXPECT_TRUE(body.value("traits").toList().isEmpty());
+    EXPECT_TRUE(body.value("champions").toList().isEmpty());
+    EXPECT_TRUE(body.value("items").toList().isEmpty());
+
+    Json rated = prismatic;
+    rated["rating"] = "D";
+    const QVariantMap rating = dt::augmentBody(rated, data()).value("ratingChip").toMap();
+    EXPECT_EQ(text(rating.value("label")), "Tier D");
+    EXPECT_EQ(rating.value("text").value<QColor>(), QColor("#ff6467"));
+}
+
+TEST(AugmentBody, RelatesTheTraitsItsDescriptionNames)
+{
+    const Json augment = {{"id", "a"}, {"name", "Bond"}, {"tier", "gold"}, {"description", "Your Bruisers and Arcanists unite."}};
+    const QVariantMap body = dt::augmentBody(augment, data());
+    const std::vector<std::string> traits = texts(body.value("traits"), "name");
+    EXPECT_NE(std::find(traits.begin(), traits.end(), "Arcanist"), traits.end());
+}
+
+TEST(TraitBody, TypeChipAndBreakpoints)
+{
+    const QVariantMap typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}});
+    EXPECT_EQ(text(typed.value("typeChip")), "Class");
+    EXPECT_EQ(typed.value("breakpoints").toStringList(), (QStringList{"2", "4", "6"}));
+    EXPECT_EQ(text(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}).value("typeChip")), "");
+}
+
+// Traits of a made-up team: "x" with breakpoints 2/4/6 and "y" with breakpoint 2.
+TEST(CompBody, ActiveTraitLevelsFollowTheLastBreakpointReached)
+{
+    const Json document = {
+        {"champions", Json::array({{{"id", "a"}, {"name", "A"}, {"cost", 1}, {"traits", {"x", "y"}}},
+                                   {{"id", "b"}, {"name", "B"}, {"cost", 2}, {"traits", {"x"}}}})},
+        {"traits", Json::array({{{"id", "x"}, {"name", "Ex"}, {"breakpoints", {2, 4, 6}}},
+                                {{"id", "y"}, {"name", "Why"}, {"breakpoints", {2}}}})}};
+    const auto set = qorvid::data::makeSetData(document);
+    const auto levels = [&set](std::vector<std::string> ids) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const dt::ActiveTrait& active : dt::activeTraits(ids, *set))
+            out.emplace_back(std::string(qorvid::data::recordName(*active.trait)) + "x" + std::to_string(active.count), active.level);
+        return out;
+    };
+    using Levels = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(levels({"b"}), Levels{}) << "counted once, first breakpoint 2: not shown";
+    EXPECT_EQ(levels({"a", "a"}), (Levels{{"Exx2", 1}, {"Whyx2", 1}})) << "a champion twice counts twice";
+    EXPECT_EQ(levels({"b", "b", "b"}), (Levels{{"Exx3", 1}}));
+    EXPECT_EQ(levels({"b", "b", "b", "b"}), (Levels{{"Exx4", 2}}));
+    EXPECT_EQ(levels({"b", "b", "b", "b", "b", "b", "a"}), (Levels{{"Exx7", 3}}));
+}
+
+TEST(CompBody, BuiltInCompWithLinkShowsTeamWithPositionItemsAndNoNotes)
+{
+    const QVariantMap body = dt::compBody(record(data().comps(), "arcanist-shurima"), data());
+    EXPECT_FALSE(body.value("showNotes").toBool());
+    EXPECT_FALSE(body.value("units").toList().isEmpty());
+    EXPECT_FALSE(body.value("traits").toList().isEmpty());
+    std::map<std::string, int> itemsPerUnit;
+    for (const QVariant& unit : body.value("units").toList())
+        itemsPerUnit[text(unit.toMap().value("championId"))] = static_cast<int>(unit.toMap().value("items").toStringList().size());
+    EXPECT_EQ(itemsPerUnit.at("tft16_annie"), 3);
+    EXPECT_EQ(itemsPerUnit.at("tft16_azir"), 3);
+    EXPECT_EQ(itemsPerUnit.count("tft16_annietibbers"), 0u);
+    const auto counts = body.value("traits").toList();
+    for (int i = 1; i < counts.size(); ++i)
+        EXPECT_GE(counts[i - 1].toMap().value("count").toInt(), counts[i].toMap().value("count").toInt());
+}
+
+TEST(CompBody, CustomCompWithoutCodeShowsNoTeam)
+{
+    const QVariantMap custom = dt::compBody(Json{{"id", "custom-170"}, {"name", "Mine"}, {"teamCode", ""}, {"createdAt", 1}}, data());
+    EXPECT_TRUE(custom.value("custom").toBool());
+    EXPECT_TRUE(custom.value("tierChip").toMap().isEmpty());
+    EXPECT_TRUE(custom.value("units").toList().isEmpty());
+    EXPECT_TRUE(custom.value("showNotes").toBool());
+
+    const QVariantMap noted = dt::compBody(Json{{"id", "c"}, {"name", "C"}, {"tier", "S"}, {"carries", {"Azir"}}, {"core", {"Azir", "Xerath"}}}, data());
+    EXPECT_EQ(text(noted.value("tierChip").toMap().value("label")), "Tier S");
+    EXPECT_EQ(noted.value("tierChip").toMap().value("text").value<QColor>(), QColor("#ff6467"));
+    EXPECT_EQ(noted.value("carries").toStringList(), QStringList{"Azir"});
+    EXPECT_EQ(noted.value("core").toStringList(), (QStringList{"Azir", "Xerath"}));
+}
+
+// A table as lines of cells joined by " | ", headings first.
+std::vector<std::string> tableLines(const QVariantMap& body)
+{
+    std::vector<std::string> lines;
+    QStringList headings;
+    for (const QVariant& column : body.value("columns").toList()) headings.append(column.toMap().value("title").toString());
+    lines.push_back(headings.join(" | ").toStdString());
+    for (const QVariant& row : body.value("rows").toList()) {
+        QStringList cells;
+        for (const QVariant& cell : row.toList()) cells.append(cell.toMap().value("text").toString());
+        lines.push_back(cells.join(" | ").toStdString());
+    }
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(GameInfoBody, CompiledInTables)
+{
+    const auto& info = data().gameInfo();
+    const QVariantMap pool = dt::gameInfoBody(record(info, "champion-pool"));
+    EXPECT_EQ(tableLines(pool), (Lines{"Cost | Pool Size", "1-Cost | 29", "2-Cost | 22", "3-Cost | 18", "4-Cost | 12", "5-Cost | 10"}));
+    EXPECT_TRUE(pool.value("tip").toBool());
+    EXPECT_EQ(pool.value("rows").toList()[2].toList()[0].toMap().value("color").value<QColor>(), p::detail::costColour(3));
+    EXPECT_FALSE(pool.value("rows").toList()[2].toList()[1].toMap().contains("color")) << "a number in its column's colour";
+
+    const Lines odds = tableLines(dt::gameInfoBody(record(info, "shop-odds")));
+    ASSERT_EQ(odds.size(), 10u);
+    EXPECT_EQ(odds.front(), "Level | 1-Cost | 2-Cost | 3-Cost | 4-Cost | 5-Cost");
+    EXPECT_EQ(odds.back(), "Lvl 9 | 9% | 15% | 30% | 30% | 16%");
+
+    const Lines levels = tableLines(dt::gameInfoBody(record(info, "level-xp")));
+    EXPECT_EQ(levels.front(), "Level | XP Required");
+    EXPECT_EQ(levels[1], "Level 2 | 2");
+    EXPECT_EQ(levels.back(), "Level 9 | 80");
+
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-interest"))), (Lines{"Tier | Value", "rate | 0.1", "max | 5", "cap | 50"}));
+    // Lists read as their values; an entry about XP whose keys are not levels keeps "Tier" and "Value".
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-win-streak"))), (Lines{"Tier | Value", "thresholds | 2, 4, 5", "bonuses | 1, 2, 3"}));
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "goldCost | 4", "xpGained | 4"}));
+
+    for (const char* plain : {"timing-stage-duration", "damage-player"})
+        EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).value("layout")), "plain") << plain;
+}
+
+TEST(GameInfoBody, AugmentOddsPortalsLootAndMissingCells)
+{
+    const Json augmentOdds = {{"id", "augment-odds"}, {"name", "Augment Odds"}, {"category", "odds"}, {"keywords", Json::array()},
+                              {"data", {{"stage-3", {{"silver", 20}, {"gold", 60}, {"prismatic", 20}}}, {"stage-2", {{"silver", 50}, {"gold", 45}}}}}};
+    EXPECT_EQ(tableLines(dt::gameInfoBody(augmentOdds)),
+              (Lines{"Stage | Silver | Gold | Prismatic", "Stage 3 | 20% | 60% | 20%", "Stage 2 | 50% | 45% | %"}));
+
+    const Json objectKeys = {{"id", "odd-keys"}, {"name", "Odd Keys"}, {"category", "economy"}, {"keywords", Json::array()},
+                             {"data", {{"b", {{"x", 1}}}, {"10", 2}, {"2", 3}}}};
+    EXPECT_EQ(tableLines(dt::gameInfoBody(objectKeys)), (Lines{"Tier | Value", "2 | 3", "10 | 2", "b | x: 1"}));
+
+    const Json portals = {{"id", "portals"}, {"name", "Portals"}, {"category", "portals"}, {"keywords", Json::array()},
+                          {"data", Json::array({{{"name", "Void Rift"}, {"character", "Bel'Veth"}, {"odds", 12.5}, {"description", "Rifts open."}}})}};
+    EXPECT_EQ(tableLines(dt::gameInfoBody(portals)), (Lines{"Portal | Character | Odds | Effect", "Void Rift | Bel'Veth | 12.5% | Rifts open."}));
+
+    const Json loot = {{"id", "loot"}, {"name", "Loot"}, {"category", "loot"}, {"keywords", Json::array()},
+                       {"data", {{"tables", Json::array({{{"name", "Blue Orb"}, {"goldValue", 6}, {"sunshards", 2},
+                                                          {"items", Json::array({{{"name", "3 gold"}, {"odds", 40}}})}}})}}}};
+    const QVariantMap lootBody = dt::gameInfoBody(loot);
+    EXPECT_EQ(text(lootBody.value("layout")), "loot");
+    const QVariantMap box = lootBody.value("lootTables").toList().front().toMap();
+    EXPECT_EQ(text(box.value("gold")), "~6 gold");
+    EXPECT_EQ(text(box.value("sunshards")), "2 💎");
+    EXPECT_EQ(text(box.value("items").toList().front().toMap().value("odds")), "40%");
+
+    const Json emptyEconomy = {{"id", "econ-x"}, {"name", "X"}, {"category", "economy"}, {"keywords", Json::array()}};
+    EXPECT_EQ(text(dt::gameInfoBody(emptyEconomy).value("layout")), "plain");
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// The detail views' real QML rendered offscreen at the palette's size with the compiled-in set data:
+// one record of each kind, and long names and texts, checked for text that leaves the window or is cut
+// off, with a picture of each kept in the test output. The frame's keys and the portrait click too.
+
+#include "file_key_value_storage.h"
+#include "network_http_client.h"
+#include "palette_interface.h"
+#include "record.h"
+
+#include "../state/case_name.h"
+#include "../state/fixed_clock.h"
+#include "offscreen_application.h"
+#include "palette_test_support.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
+
+namespace p = qorvid::palette;
+namespace s = qorvid::state;
+using qorvid::data::Json;
+
+namespace {
+
+constexpr long long now = 1'702'580'700'000;
+
+// The palette window and the interface behind it, shared by the cases (QML keeps the first singletons).
+struct DetailWindow {
+    QTemporaryDir dataDir;
+    qorvid::services::FileKeyValueStorage storage{dataDir.path()};
+    FixedClock clock{now};
+    palette_test::RecordingHost host;
+    QQuickView view;
+    qorvid::services::NetworkHttpClient http;
+    p::PaletteInterface interface{{storage, host, clock, http, {}, "Linux x86_64"}};
+
+    DetailWindow()
+    {
+        interface.store().setData(palette_test::compiledInData(), now);
+        interface.install(*view.engine(), {QStringLiteral("http://127.0.0.1:9"), QStringLiteral(":/qorvid/assets")});
+        view.setColor(Qt::transparent);
+        view.setSource(QUrl(QStringLiteral("qrc:/Qorvid/Palette/Main.qml")));
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("the palette window was never shown");
+    }
+
+    static DetailWindow& instance()
+    {
+        offscreenApplication();
+        static auto* window = new DetailWindow();
+        return *window;
+    }
+
+    s::AppStore& store() { return interface.store(); }
+
+    void show(const Json& record)
+    {
+        store().setSelectedItem(s::shareRecord(record));
+        QTest::qWait(150); // pictures load asynchronously
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&view, key, modifiers);
+        QTest::qWait(20);
+    }
+
+    QQuickItem* find(const QString& objectName, QQuickItem* from = nullptr)
+    {
+        QQuickItem* item = from ? from : view.contentItem();
+        if (item->isVisible() && item->objectName() == objectName) return item;
+        if (!item->isVisible()) return nullptr;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(objectName, child)) return found;
+        return nullptr;
+    }
+
+    std::vector<QQuickItem*> all(const QString& objectName, QQuickItem* from = nullptr)
+    {
+        std::vector<QQuickItem*> found;
+        collect(from ? from : view.contentItem(), [&](QQuickItem* item) {
+            if (item->objectName() == objectName) found.push_back(item);
+        });
+        return found;
+    }
+
+    // Texts of the body that leave the window sideways, or that do not wrap and are narrower than
+    // their words (cut off), as "text: reason".
+    std::vector<std::string> badTexts()
+    {
+        std::vector<std::string> bad;
+        QQuickItem* body = find(QStringLiteral("detailBodyLoader"));
+        if (!body) return {"no body"};
+        collect(body, [&](QQuickItem* item) {
+            if (!item->inherits("QQuickText")) return;
+            const QString text = item->property("text").toString();
+            // A portrait's name is cut to 60 px with an ellipsis by design.
+            if (text.isEmpty() || insideSidewaysScroller(item) || item->objectName() == QStringLiteral("portraitName")) return;
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            if (box.left() < 0 || box.right() > view.width() + 0.5) bad.push_back(text.left(40).toStdString() + ": leaves the window");
+            if (item->property("truncated").toBool()) bad.push_back(text.left(40).toStdString() + ": cut off");
+            const bool wraps = item->property("wrapMode").toInt() != 0;
+            if (!wraps && item->implicitWidth() > item->width() + 0.5) bad.push_back(text.left(40).toStdString() + ": narrower than its text");
+            if (wraps && item->property("contentWidth").toReal() > item->width() + 0.5) bad.push_back(text.left(40).toStdString() + ": overflows");
+        });
+        return bad;
+    }
+
+    void keepPicture(const std::string& name)
+    {
+        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        view.grabWindow().save(dir + "/detail-view-" + QString::fromStdString(name) + ".png");
+    }
+
+private:
+    template <typename Visit>
+    void collect(QQuickItem* item, const Visit& visit)
+    {
+        if (!item->isVisible() || item->opacity() <= 0) return;
+        visit(item);
+        for (QQuickItem* child : item->childItems()) collect(child, visit);
+    }
+    static bool insideSidewaysScroller(QQuickItem* item)
+    {
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+            if (up->objectName() == QStringLiteral("gameInfoTable")) return true;
+        return false;
+    }
+};
+
+const Json& compiledIn(const qorvid::data::RecordViews& views, std::string_view id)
+{
+    for (const auto& view : views)
+        if (qorvid::data::recordId(*view.record) == id) return *view.record;
+    throw std::runtime_error("no compiled-in record " + std::string(id));
+}
+
+const std::string longText(300, 'w');
+
+struct BodyCase {
+    const char* what;
+    Json record;
+    const char* firstTitle;  // the first visible detailTitle
+};
+
+void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.what; }
+
+std::vector<BodyCase> bodyCases()
+{
+    const auto& set = *palette_test::compiledInData();
+    Json longChampion = compiledIn(set.champions(), "tft16_briar");
+    longChampion["name"] = "Briar the Exceptionally Long Named Champion of Noxus";
+    longChampion["abilityText"] = "Strikes for a long time. " + std::string(200, 'x') + " " + std::string(40, 'y') + " again.";
+    longChampion["unlockable"] = true;
+    longChampion["unlockConditions"] = {"Win three fights in a row with three Noxus units fielded at once.", "Then win one more."};
+    longChampion["type"] = "Marksman";
+    longChampion["role"] = "Carry";
+    Json longItem = compiledIn(set.items(), "tft_item_infinityedge");
+    longItem["name"] = "Infinity Edge of the Very Long Name That Wraps Across Lines";
+    longItem["description"] = "Strikes. " + std::string(400, 'z');
+    Json longComp = {{"id", "custom-1"}, {"name", "A Very Long Comp Name For Testing The Heading Of The Comp Body View"},
+                     {"teamCode", "0202535601203434b35b34c35d359000TFTSet16"}, {"createdAt", now}};
+    return {
+        {"champion", compiledIn(set.champions(), "tft16_briar"), "Briar"},
+        {"champion with long texts", longChampion, "Briar the Exceptionally Long Named Champion of Noxus"},
+        {"item", compiledIn(set.items(), "tft_item_infinityedge"), "Infinity Edge"},
+        {"item with long texts", longItem, "Infinity Edge of the Very Long Name That Wraps Across Lines"},
+        {"augment", compiledIn(set.augments(), "TFT16_Augment_RumbleCarry"), "Artillery Barrage"},
+        {"trait", compiledIn(set.traits(), "TFT16_Teamup_SingedTeemo"), "Poison Pals"},
+        {"comp", compiledIn(set.comps(), "arcanist-shurima"), "Arcanist Shurima"},
+        {"custom comp with a long name", longComp, "A Very Long Comp Name For Testing The Heading Of The Comp Body View"},
+        {"shop odds", compiledIn(set.gameInfo(), "shop-odds"), "Shop Odds by Level"},
+        {"champion pool", compiledIn(set.gameInfo(), "champion-pool"), "Champion Pool Sizes"},
+        {"loss streak gold", compiledIn(set.gameInfo(), "econ-lose-streak"), "Loss Streak Gold"},
+    };
+}
+
+class DetailView : public testing::TestWithParam<BodyCase> {};
+
+TEST_P(DetailView, ShowsTheBodyWithoutCutOrEscapingText)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(GetParam().record);
+    QQuickItem* title = window.find(QStringLiteral("detailTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString().toStdString(), GetParam().firstTitle);
+    EXPECT_EQ(window.badTexts(), std::vector<std::string>{});
+    window.keepPicture(caseName(GetParam().what));
+    window.store().setSelectedItem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetailView, testing::ValuesIn(bodyCases()), [](const auto& info) { return caseName(info.param.what); });
+
+TEST(DetailViewSections, ChampionShowsItsFourCellsAndItemsByPairing)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(compiledIn(palette_test::compiledInData()->champions(), "tft16_briar"));
+    for (const char* cell : {"splashCard", "abilityPanel", "statsPanel", "recommendedItems"})
+        EXPECT_NE(window.find(QString::fromLatin1(cell)), nullptr) << cell;
+    EXPECT_EQ(window.all(QStringLiteral("itemTile")).size(), 6u);
+    EXPECT_EQ(window.all(QStringLiteral("traitChip")).size(), 3u);
+    EXPECT_EQ(window.find(QStringLiteral("manaText"))->property("text").toString(), "0 / 40");
+    window.store().setSelectedItem(nullptr);
+}
+
+TEST(DetailViewSections, ShopOddsTableHasNineLevels)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(compiledIn(palette_test::compiledInData()->gameInfo(), "shop-odds"));
+    EXPECT_EQ(window.all(QStringLiteral("tableRow")).size(), 9u);
+    EXPECT_EQ(window.all(QStringLiteral("tableHeading")).size(), 6u);
+    EXPECT_EQ(window.find(QStringLiteral("button Open on MetaTFT")), nullptr) << "game info has no link button";
+    window.store().setSelectedItem(nullptr);
+}
+
+TEST(DetailViewKeys, CopyKeyWorksOnlyWithATeamCodeAndEscapeGoesBack)
+{
+    DetailWindow& window = DetailWindow::instance();
+    const auto& set = *palette_test::compiledInData();
+    window.show(compiledIn(set.champions(), "tft16_briar"));
+    const std::size_t noticesBefore = static_cast<std::size_t>(window.interface.notifications().rowCount());
+    window.press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(static_cast<std::size_t>(window.interface.notifications().rowCount()), noticesBefore) << "a champion has no code";
+
+    window.show(compiledIn(set.comps(), "arcanist-shurima"));
+    window.press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_GT(static_cast<std::size_t>(window.interface.notifications().rowCount()), noticesBefore);
+
+    window.press(Qt::Key_Escape);
+    EXPECT_EQ(window.store().state()->selectedItem, nullptr);
+}
+
+TEST(DetailViewKeys, APortraitInACompOpensItsChampionAndEscapeReturnsToTheSearch)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(compiledIn(palette_test::compiledInData()->comps(), "arcanist-shurima"));
+    const std::vector<QQuickItem*> portraits = window.all(QStringLiteral("teamPortrait"));
+    ASSERT_FALSE(portraits.empty());
+    QQuickItem* frame = window.find(QStringLiteral("portraitFrame"), portraits.front());
+    ASSERT_NE(frame, nullptr);
+    const QString championId = portraits.front()->property("championId").toString();
+    QTest::mouseClick(&window.view, Qt::LeftButton, Qt::NoModifier, frame->mapToScene({frame->width() / 2, frame->height() / 2}).toPoint());
+    QTest::qWait(50);
+    ASSERT_NE(window.store().state()->selectedItem, nullptr);
+    EXPECT_EQ(qorvid::data::recordId(*window.store().state()->selectedItem), championId.toStdString());
+    EXPECT_NE(window.find(QStringLiteral("splashCard")), nullptr);
+    window.press(Qt::Key_Escape);
+    EXPECT_EQ(window.store().state()->selectedItem, nullptr);
+    EXPECT_NE(window.find(QStringLiteral("searchField")) , nullptr);
+}
+
+} // namespace
