@@ -19,7 +19,8 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
       detail_(store_, actions_),
-      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName})
+      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName}),
+      checklist_({store_, checklistTimers_})
 {
 }
 
@@ -35,6 +36,9 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Startup", &startup_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "DataRefresh", &refresh_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "SettingsView", &settingsView_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Checklist", &checklist_);
+    qmlRegisterUncreatableType<ChecklistLinesModel>(qmlUri, 1, 0, "ChecklistLinesModel",
+                                                    QStringLiteral("Read Checklist.doneLines or Checklist.openLines"));
     rows_.exposeToQml();
     qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
     qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",

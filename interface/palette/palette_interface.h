@@ -9,6 +9,7 @@
 #include "icon_font.h"
 #include "key_value_storage.h"
 #include "notification_center.h"
+#include "onboarding_checklist_model.h"
 #include "palette_controller.h"
 #include "record_actions.h"
 #include "row_services.h"
@@ -27,7 +28,8 @@ namespace qorvid::palette {
 
 // The interface layer's parts for one host: the two stores (restored from the local storage when
 // built), the data pipeline and the palette's refresh, the start-up sequence, the notification host, the
-// palette's, the settings view's and the detail view's controllers and the icon set.
+// palette's, the settings view's, the first-use checklist's and the detail view's controllers and the
+// icon set.
 class PaletteInterface final : public QObject {
     Q_OBJECT
 public:
@@ -47,11 +49,12 @@ public:
     NotificationCenter& notifications() { return notifications_; }
     PaletteController& palette() { return palette_; }
     DetailController& detail() { return detail_; }
+    OnboardingChecklistModel& checklist() { return checklist_; }
     StartupScreen& startup() { return startup_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView). The
+    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView, Checklist). The
     // singletons are registered once per process: QML keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
@@ -67,6 +70,8 @@ private:
     PaletteController palette_;
     DetailController detail_;
     SettingsViewModel settingsView_;
+    TimerScheduler checklistTimers_{*this};
+    OnboardingChecklistModel checklist_;
     IconFont icons_;
     state::StoreSubscription assetCatalog_;
 };

@@ -3,7 +3,7 @@ import Qorvid.Interface
 
 // The interface's root page on a transparent window: the loading card until the set data is in place,
 // then the palette's panel, showing the palette or, while a record is selected, its detail view; the
-// notifications over both.
+// notifications and the celebration's confetti over both.
 Item {
     id: page
     width: 820
@@ -55,6 +55,11 @@ Item {
                 sourceComponent: DetailFrame { focus: true }
             }
         }
+    }
+
+    ConfettiOverlay {
+        anchors.fill: parent
+        z: 20
     }
 
     NotificationHost {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Qorvid.Interface
 
-// The result list: headings, suggestions, notices, the "System" row and the result rows, with one
+// The result list: the home view's entries, headings, suggestions, notices, the "System" row and the
+// result rows, with one
 // highlighted row kept in view. The pointer highlights the row it moves over.
 ListView {
     id: list
@@ -70,7 +71,10 @@ ListView {
             case "subfilterSuggestion": return suggestionRow
             case "system": return systemRow
             case "empty": return emptyNotice
-            case "categoryBrowser": return categoryBrowser
+            case "checklist": return checklist
+            case "welcome": return welcomeLine
+            case "browserRecord": return browserRow
+            case "category": return categoryRow
             case "settings": return settingsView
             default: return recordRow
             }
@@ -101,12 +105,28 @@ ListView {
         }
     }
     Component { id: emptyNotice; EmptyNotice { title: parent.title; detail: parent.subtitle } }
+    Component { id: checklist; OnboardingChecklist {} }
+    Component { id: welcomeLine; WelcomeLine { text: parent.title } }
     Component {
-        id: categoryBrowser
-        PlaceholderPanel {
-            icon: "LayoutGrid"
-            title: qsTr("Categories")
-            line: qsTr("Browsing by category is not in this version yet: type to search.")
+        id: browserRow
+        BrowserRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            name: parent.title
+            typePill: parent.subtitle
+            glyph: parent.icon
+            imageUrl: parent.record.imageUrl
+        }
+    }
+    Component {
+        id: categoryRow
+        CategoryRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            label: parent.title
+            subtitle: parent.subtitle
+            icon: parent.icon
+            iconColour: parent.iconColour
         }
     }
     Component { id: settingsView; SettingsPanel {} }

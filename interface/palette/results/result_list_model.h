@@ -53,7 +53,7 @@ private:
     int highlight_ = -1;
 };
 
-// "heading", "categoryBrowser", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
+// "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
 // "system", "record": the names QML uses.
 QString entryTypeName(EntryType type);
 
