@@ -174,7 +174,7 @@ TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
 }
 
 const std::vector<ViewCase> viewCases{
-    {"home view", "", "", 0, {"System"}, "", {"Close", "Filter"}},
+    {"home view", "", "", 0, {"Explore"}, "", {"Close", "Filter"}},
     {"jinx", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab", {"Close", "Filter"}},
     {"jinx with the champion highlighted", "", "jinx", 1, {"Filters", "Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
@@ -294,6 +294,9 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
 
     store.toggleFavorite(s::recentSearch("tft16_ahri", "champion", "Ahri", now));
     store.addRecentSearch(s::recentSearch("tft16_jinx", "champion", "Jinx", now));
+    // Coming back to the home view, as after closing a detail view and clearing the query.
+    store.setQuery("x");
+    store.setQuery({});
     QTest::qWait(50);
     EXPECT_EQ(window.texts("browserRowName"), (std::vector<std::string>{"Jinx", "Ahri"}));
     EXPECT_EQ(window.texts("browserRowPill", "label"), (std::vector<std::string>{"Champion", "Champion"}));

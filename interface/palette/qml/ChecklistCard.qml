@@ -23,7 +23,7 @@ Rectangle {
         x: 16
         y: 16
         width: card.width - 32
-        spacing: 12
+        spacing: 10
 
         Row {
             spacing: 12

@@ -10,7 +10,7 @@ Item {
     required property string icon
     objectName: "checklistOpenLine"
 
-    height: 32
+    height: 30
     Accessible.role: Accessible.ListItem
     Accessible.name: label
 

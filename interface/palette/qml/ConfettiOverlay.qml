@@ -1,5 +1,6 @@
 import QtQuick
 import Qorvid.Interface
+import Qorvid.Palette
 
 // The celebration's confetti over the whole window; it takes no pointer input and is not drawn while
 // nothing flies.

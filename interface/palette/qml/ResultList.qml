@@ -27,6 +27,10 @@ ListView {
 
     function showHighlight() {
         if (highlightIndex < 0) return
+        if (PaletteModel.results.isFirstRow(highlightIndex)) {
+            positionViewAtBeginning()
+            return
+        }
         // A heading directly above the first row of a group comes into view with it.
         const previous = highlightIndex - 1
         if (previous >= 0 && previous < count) positionViewAtIndex(previous, ListView.Contain)

@@ -5,7 +5,7 @@ Item {
     id: welcome
     objectName: "welcomeLine"
     property alias text: line.text
-    implicitHeight: 44
+    implicitHeight: 36
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 

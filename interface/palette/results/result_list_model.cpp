@@ -104,6 +104,14 @@ void ResultListModel::setHighlightIndex(int index)
     emit highlightIndexChanged();
 }
 
+bool ResultListModel::isFirstRow(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return false;
+    for (int i = 0; i < index; ++i)
+        if (entries_[static_cast<std::size_t>(i)].selectable()) return false;
+    return true;
+}
+
 int ResultListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
