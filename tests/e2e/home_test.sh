@@ -95,6 +95,7 @@ note "Ahri is listed under Jump Back In and Favorites"
 keys ctrl+k Escape
 xdotool key ctrl+shift+i
 wait_until 10 "the hotkey to hide the palette" is_hidden "$palette"
+sleep 0.5 # a separate press, not a repeat of the first
 xdotool key ctrl+shift+i
 wait_until 10 "the hotkey to show the palette" is_shown_with_focus "$palette"
 sleep 0.5

@@ -26,8 +26,8 @@ ListView {
     ScrollBar.vertical: PaletteScrollBar {}
 
     function showHighlight() {
-        if (highlightIndex < 0) return
-        if (PaletteModel.results.isFirstRow(highlightIndex)) {
+        // Without rows (the settings view, a notice) and on the first row the list shows its top.
+        if (highlightIndex < 0 || PaletteModel.results.isFirstRow(highlightIndex)) {
             positionViewAtBeginning()
             return
         }
@@ -119,7 +119,7 @@ ListView {
             name: parent.title
             typePill: parent.subtitle
             glyph: parent.icon
-            imageUrl: parent.record.imageUrl
+            imageUrl: parent.record.imageUrl !== undefined ? parent.record.imageUrl : ""
         }
     }
     Component {
