@@ -22,7 +22,8 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       detail_(store_, actions_),
       settingsView_({store_, services.storage, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
-      startAtLoginModel_(startAtLogin_, notifications_)
+      startAtLoginModel_(startAtLogin_, notifications_),
+      checklist_({store_, checklistTimers_})
 {
 }
 
@@ -39,6 +40,9 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "DataRefresh", &refresh_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "SettingsView", &settingsView_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "LoginStart", &startAtLoginModel_);
+    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Checklist", &checklist_);
+    qmlRegisterUncreatableType<ChecklistLinesModel>(qmlUri, 1, 0, "ChecklistLinesModel",
+                                                    QStringLiteral("Read Checklist.doneLines or Checklist.openLines"));
     rows_.exposeToQml();
     qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
     qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",

@@ -9,6 +9,7 @@
 #include "icon_font.h"
 #include "key_value_storage.h"
 #include "notification_center.h"
+#include "onboarding_checklist_model.h"
 #include "palette_controller.h"
 #include "record_actions.h"
 #include "row_services.h"
@@ -29,7 +30,8 @@ namespace qorvid::palette {
 
 // The interface layer's parts for one host: the two stores (restored from the local storage when
 // built), the data pipeline and the palette's refresh, the start-up sequence, the notification host, the
-// palette's, the settings view's and the detail view's controllers and the icon set.
+// palette's, the settings view's, the first-use checklist's and the detail view's controllers and the
+// icon set.
 class PaletteInterface final : public QObject {
     Q_OBJECT
 public:
@@ -49,13 +51,14 @@ public:
     NotificationCenter& notifications() { return notifications_; }
     PaletteController& palette() { return palette_; }
     DetailController& detail() { return detail_; }
+    OnboardingChecklistModel& checklist() { return checklist_; }
     StartupScreen& startup() { return startup_; }
     DataRefreshModel& refresh() { return refresh_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
     // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView,
-    // LoginStart). The singletons are registered once per process: QML keeps the first registration.
+    // LoginStart, Checklist). The singletons are registered once per process: QML keeps the first registration.
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
 private:
@@ -72,6 +75,8 @@ private:
     SettingsViewModel settingsView_;
     services::StartAtLogin startAtLogin_;
     StartAtLoginModel startAtLoginModel_;
+    TimerScheduler checklistTimers_{*this};
+    OnboardingChecklistModel checklist_;
     IconFont icons_;
     state::StoreSubscription assetCatalog_;
 };

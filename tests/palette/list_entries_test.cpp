@@ -33,19 +33,24 @@ std::vector<std::string> shapeOf(const p::ListEntries& entries)
 {
     std::vector<std::string> shape;
     int rows = 0;
+    int categories = 0;
     const auto flush = [&] {
         if (rows) shape.push_back(std::to_string(rows) + " rows");
-        rows = 0;
+        if (categories) shape.push_back(std::to_string(categories) + " categories");
+        rows = categories = 0;
     };
     for (const p::ListEntry& e : entries) {
-        if (e.type == p::EntryType::Record) {
-            ++rows;
+        if (e.type == p::EntryType::Record || e.type == p::EntryType::Category) {
+            ++(e.type == p::EntryType::Record ? rows : categories);
             continue;
         }
         flush();
         switch (e.type) {
         case p::EntryType::Heading: shape.push_back("#" + e.heading); break;
-        case p::EntryType::CategoryBrowser: shape.push_back("category browser"); break;
+        case p::EntryType::Checklist: shape.push_back("checklist"); break;
+        case p::EntryType::Welcome: shape.push_back("welcome"); break;
+        case p::EntryType::BrowserRecord: shape.push_back(e.value + " (" + e.browserType + ")"); break;
+        case p::EntryType::Category: break;
         case p::EntryType::ScopeSuggestion: shape.push_back(p::scopeSuggestionTitle(*e.scopeSuggestion)); break;
         case p::EntryType::SubfilterSuggestion: shape.push_back(p::subfilterSuggestionTitle(*e.subfilterSuggestion)); break;
         case p::EntryType::SettingsView: shape.push_back("settings"); break;
@@ -116,10 +121,12 @@ ListState filtered(ListState st, s::Subfilter subfilter)
 }
 
 const std::vector<ListCase> listCases{
-    {"home view: the category browser and the System row", state(), {"category browser", "#System", "Update Data"}},
+    {"home view: the category browser and the System row", state(),
+     {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data"}},
     {"home view while updating: the System row disabled", updating(state()),
-     {"category browser", "#System", "Update Data (disabled)"}},
-    {"home view with the actions menu open: no System row, no empty notice", menuOpen(state()), {"category browser"}},
+     {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data (disabled)"}},
+    {"home view with the actions menu open: no System row, no empty notice", menuOpen(state()),
+     {"checklist", "welcome", "#Explore", "8 categories"}},
     {"jinx: the one Comps filter, then the champion", state("jinx"),
      {"#Filters", "Filter by Comps", "#Champions", "1 rows"}},
     {"champ: two scope suggestions in score order, then the groups in their fixed order", state("champ"),

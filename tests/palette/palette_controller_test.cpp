@@ -319,6 +319,56 @@ TEST_F(PaletteKeysOnTheStore, EnterChoosesTheHighlightedRow)
     EXPECT_EQ(focus.count(), 1) << "closing the detail view gives the search field the focus";
 }
 
+TEST_F(PaletteKeysOnTheStore, HomeCategoriesSetTheScopeButNotTheTab)
+{
+    EXPECT_EQ(highlighted(), "comps") << "a fresh home view starts on the first category";
+    struct Choice {
+        std::string category;
+        std::string scope;
+    };
+    for (const Choice& choice : std::vector<Choice>{{"traits", "traits"}, {"gameinfo", "gameinfo"}, {"system", "system"}}) {
+        store.setSearchScope("all");
+        highlight(choice.category);
+        EXPECT_FALSE(palette.highlightedRecord()) << "a category denotes no record";
+        EXPECT_TRUE(press(Qt::Key_Return));
+        EXPECT_EQ(state().searchScope, choice.scope);
+        EXPECT_EQ(state().activeTab, "comps") << "the tab stays";
+    }
+    EXPECT_TRUE(press(Qt::Key_Escape));
+    EXPECT_EQ(state().searchScope, "all") << "Escape leaves the settings view";
+}
+
+TEST_F(PaletteKeysOnTheStore, HomeRecordsOpenAndTakeTheFavoriteAndActionKeys)
+{
+    store.toggleFavorite(s::recentSearch("tft16_jinx", "champion", "Jinx", now - 2));
+    store.toggleFavorite(s::recentSearch("tft16_ahri", "champion", "Ahri", now - 1));
+    store.addRecentSearch(s::recentSearch("tft16_ahri", "champion", "Ahri", now - 1));
+    EXPECT_EQ(highlighted(), "comps") << "the highlight stays on its row";
+    press(Qt::Key_Home);
+    EXPECT_EQ(highlighted(), "recent-tft16_ahri") << "Jump Back In comes first";
+
+    highlight("favorite-tft16_jinx");
+    ASSERT_TRUE(palette.highlightedRecord());
+    EXPECT_EQ(palette.highlightedRecord()->at("name"), "Jinx");
+    EXPECT_TRUE(palette.actionsAvailable());
+    EXPECT_TRUE(press(Qt::Key_F, Qt::ControlModifier));
+    ASSERT_EQ(state().favorites->size(), 1u) << "Ctrl+F on a favorite row removes it";
+    EXPECT_EQ(state().favorites->front()->at("id"), "tft16_ahri");
+
+    highlight("recent-tft16_ahri");
+    EXPECT_TRUE(press(Qt::Key_K, Qt::ControlModifier));
+    EXPECT_TRUE(palette.actionsMenu()->isOpen()) << "the actions menu opens on a browser row";
+    EXPECT_TRUE(press(Qt::Key_K, Qt::ControlModifier));
+
+    EXPECT_TRUE(press(Qt::Key_Return));
+    ASSERT_TRUE(state().selectedItem);
+    EXPECT_EQ(state().selectedItem->at("name"), "Ahri");
+    EXPECT_EQ(*state().recentSearches->front(),
+              (Json{{"id", "tft16_ahri"}, {"type", "champion"}, {"name", "Ahri"}, {"timestamp", now}}))
+        << "opened again now";
+    EXPECT_EQ(state().recentSearches->size(), 1u);
+}
+
 TEST_F(PaletteKeysOnTheStore, TheSystemRowRunsOneRefreshAndIsDisabledMeanwhile)
 {
     store.setData(palette_test::compiledInData(), now - 8 * 86'400'000LL);

@@ -178,7 +178,7 @@ TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
 }
 
 const std::vector<ViewCase> viewCases{
-    {"home view", "", "", 0, {"System"}, "", {"Close", "Filter"}},
+    {"home view", "", "", 0, {"Explore"}, "", {"Close", "Filter"}},
     {"jinx: the champion highlighted, the Comps suggestion listed", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
     {"champ", "", "champ", 0, {"Filters", "Game Info", "Items", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
@@ -263,6 +263,9 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     EXPECT_EQ(window.texts("settingsSetData"), std::vector<std::string>{"TFT Set 16 • v" + version});
     EXPECT_EQ(window.texts("settingsToggleHint"), std::vector<std::string>{"Press Ctrl+Shift+I to toggle window"});
     EXPECT_TRUE(window.visible("emptyNotice").empty()) << "the view is what the scope shows";
+    const auto notice = window.texts("settingsPublisherNotice");
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_NE(notice.front().find("not endorsed by Riot Games"), std::string::npos);
     window.keepPicture("settings");
 
     window.store().setData(window.store().state()->data, now - 8 * 86'400'000LL);
@@ -287,6 +290,73 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     const std::vector<std::string> notices = window.noticeTitles();
     EXPECT_NE(std::find(notices.begin(), notices.end(), "Local storage cleared! Refresh to reset all data."), notices.end());
     EXPECT_FALSE(window.store().state()->favorites->empty()) << "nothing in memory changes";
+    window.store().toggleFavorite(window.store().state()->favorites->front()); // the next cases start without it
+}
+
+// The home view of a fresh install, then with a favorite and a recent search, then every task ticked by
+// hand: the celebration plays once, and its confetti stops drawing when it is done.
+TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    s::AppStore& store = window.store();
+    const s::RecordsPtr favorites = store.state()->favorites;
+    for (const s::RecordPtr& favorite : *favorites) store.toggleFavorite(favorite);
+    store.clearRecentSearches();
+    store.resetOnboarding();
+    QTest::qWait(50);
+
+    EXPECT_EQ(window.texts("checklistTitle"), std::vector<std::string>{"Get Started with Qorvid"});
+    EXPECT_EQ(window.texts("checklistCount"), std::vector<std::string>{"0/6"});
+    EXPECT_EQ(window.visible("checklistOpenLine").size(), 6u);
+    EXPECT_TRUE(window.visible("checklistCompletedToggle").empty()) << "no toggle while nothing is done";
+    EXPECT_EQ(window.visible("welcomeLine").size(), 1u);
+    const std::vector<std::string> labels{"Comps", "Champions", "Items", "Traits", "Augments", "Game Info", "Resources", "Settings"};
+    const auto shown = window.texts("categoryLabel");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown, std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(shown.size())));
+    window.keepPicture("home_fresh");
+
+    store.toggleFavorite(s::recentSearch("tft16_ahri", "champion", "Ahri", now));
+    store.addRecentSearch(s::recentSearch("tft16_jinx", "champion", "Jinx", now));
+    // Coming back to the home view, as after closing a detail view and clearing the query.
+    store.setQuery("x");
+    store.setQuery({});
+    QTest::qWait(50);
+    EXPECT_EQ(window.texts("browserRowName"), (std::vector<std::string>{"Jinx", "Ahri"}));
+    EXPECT_EQ(window.texts("browserRowPill", "label"), (std::vector<std::string>{"Champion", "Champion"}));
+    EXPECT_TRUE(window.visible("welcomeLine").empty());
+    EXPECT_EQ(window.texts("checklistCount"), std::vector<std::string>{"1/6"}) << "the favorite ticked its task";
+    EXPECT_EQ(window.texts("checklistCompletedText"), std::vector<std::string>{"1 completed"});
+    window.keepPicture("home_with_records");
+
+    // Tick the open tasks one by one, each time the first box.
+    for (int guard = 0; guard < 6 && !window.visible("checklistTick").empty(); ++guard) {
+        window.click(window.visible("checklistTick").front());
+        QTest::qWait(300);
+    }
+    EXPECT_TRUE(store.state()->onboardingCelebrationShown);
+    EXPECT_EQ(window.texts("celebrationTitle"), std::vector<std::string>{"All done!"});
+    ASSERT_EQ(window.visible("confetti").size(), 1u) << "the confetti flies";
+    window.keepPicture("home_celebration");
+    QQuickItem* confetti = window.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("confetti"));
+    ASSERT_TRUE(confetti);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !confetti->property("running").toBool(); }, 15'000));
+    EXPECT_FALSE(confetti->isVisible()) << "nothing drawn once done";
+    EXPECT_TRUE(window.visible("celebrationCard").empty());
+    EXPECT_TRUE(window.visible("checklistCard").empty()) << "all done: no card any more";
+
+    store.setQuery("a");
+    store.setQuery({});
+    QTest::qWait(50);
+    EXPECT_TRUE(window.visible("celebrationCard").empty()) << "it never plays twice";
+    EXPECT_TRUE(window.visible("confetti").empty());
+
+    // The next cases start from a fresh home view again.
+    const s::RecordsPtr left = store.state()->favorites;
+    for (const s::RecordPtr& favorite : *left) store.toggleFavorite(favorite);
+    store.clearRecentSearches();
+    store.resetOnboarding();
 }
 
 TEST(PaletteViewSettings, StartAtLoginSwitchWritesAndRemovesTheAutostartEntry)

@@ -1,5 +1,6 @@
 #include "highlighted_record.h"
 
+#include "category_browser.h"
 #include "record.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace {
 
 std::string_view plainId(std::string_view value)
 {
-    for (const std::string_view prefix : {std::string_view("recent-"), std::string_view("favorite-")})
+    for (const std::string_view prefix : {recentValuePrefix, favoriteValuePrefix})
         if (value.starts_with(prefix)) return value.substr(prefix.size());
     return value;
 }

@@ -319,6 +319,14 @@ void PaletteController::activate(int index)
     case EntryType::ScopeSuggestion: applyScopeSuggestion(entry.scopeSuggestion->scope, false); break;
     case EntryType::SubfilterSuggestion: applySubfilterSuggestion(*entry.subfilterSuggestion); break;
     case EntryType::SystemUpdate: s_.refresh.start(); break;
+    case EntryType::Category: s_.store.setSearchScope(std::string(entry.category->id)); break; // the tab stays
+    case EntryType::BrowserRecord: {
+        const data::Json record = *entry.record; // the store's changes may release the listed record
+        s_.store.setSelectedItem(state::shareRecord(record));
+        s_.store.addRecentSearch(state::recentSearch(std::string(data::recordId(record)), entry.browserType,
+                                                     std::string(data::recordName(record)), s_.clock.nowMs()));
+        break;
+    }
     case EntryType::Record: {
         const data::Json record = *entry.record; // the store's changes may release the listed record
         const RowChoice choice = rowChoice(*entry.kind, record, s_.clock.nowMs());

@@ -3,7 +3,7 @@ import Qorvid.Interface
 
 // The interface's root page on a transparent window: the loading card until the set data is in place,
 // then the palette's panel, showing the palette or, while a record is selected, its detail view; the
-// notifications over both.
+// notifications and the celebration's confetti over both.
 Item {
     id: page
     width: 820
@@ -74,6 +74,11 @@ Item {
             if (window && (window.activeFocusItem === window.contentItem || window.activeFocusItem === page))
                 page.restoreFocus()
         }
+    }
+
+    ConfettiOverlay {
+        anchors.fill: parent
+        z: 20
     }
 
     NotificationHost {

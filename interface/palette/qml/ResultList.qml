@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Qorvid.Interface
 
-// The result list: headings, suggestions, notices, the "System" row and the result rows, with one
+// The result list: the home view's entries, headings, suggestions, notices, the "System" row and the
+// result rows, with one
 // highlighted row kept in view. The pointer highlights the row it moves over.
 ListView {
     id: list
@@ -25,7 +26,11 @@ ListView {
     ScrollBar.vertical: PaletteScrollBar {}
 
     function showHighlight() {
-        if (highlightIndex < 0) return
+        // Without rows (the settings view, a notice) and on the first row the list shows its top.
+        if (highlightIndex < 0 || PaletteModel.results.isFirstRow(highlightIndex)) {
+            positionViewAtBeginning()
+            return
+        }
         // A heading directly above the first row of a group comes into view with it.
         const previous = highlightIndex - 1
         if (previous >= 0 && previous < count) positionViewAtIndex(previous, ListView.Contain)
@@ -80,7 +85,10 @@ ListView {
             case "subfilterSuggestion": return suggestionRow
             case "system": return systemRow
             case "empty": return emptyNotice
-            case "categoryBrowser": return categoryBrowser
+            case "checklist": return checklist
+            case "welcome": return welcomeLine
+            case "browserRecord": return browserRow
+            case "category": return categoryRow
             case "settings": return settingsView
             default: return recordRow
             }
@@ -111,12 +119,28 @@ ListView {
         }
     }
     Component { id: emptyNotice; EmptyNotice { title: parent.title; detail: parent.subtitle } }
+    Component { id: checklist; OnboardingChecklist {} }
+    Component { id: welcomeLine; WelcomeLine { text: parent.title } }
     Component {
-        id: categoryBrowser
-        PlaceholderPanel {
-            icon: "LayoutGrid"
-            title: qsTr("Categories")
-            line: qsTr("Browsing by category is not in this version yet: type to search.")
+        id: browserRow
+        BrowserRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            name: parent.title
+            typePill: parent.subtitle
+            glyph: parent.icon
+            imageUrl: parent.record.imageUrl !== undefined ? parent.record.imageUrl : ""
+        }
+    }
+    Component {
+        id: categoryRow
+        CategoryRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            label: parent.title
+            subtitle: parent.subtitle
+            icon: parent.icon
+            iconColour: parent.iconColour
         }
     }
     Component { id: settingsView; SettingsPanel {} }

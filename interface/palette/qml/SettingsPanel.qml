@@ -94,4 +94,17 @@ Column {
         color: Theme.textFaint
         font.pixelSize: Theme.textSmall
     }
+
+    Text {
+        objectName: "settingsPublisherNotice"
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: qsTr("Qorvid is a fan-made tool and is not endorsed by Riot Games. Teamfight Tactics and "
+                   + "its names and art are trademarks of Riot Games, Inc.")
+        color: Theme.textFaint
+        font.pixelSize: Theme.textSmall
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 }

@@ -140,6 +140,34 @@ QtObject {
     readonly property color lootShards: "#c27aff"
     readonly property color lootBand: alpha("#314158", 0.3)
 
+    // The home view: the first-use checklist, its celebration, the welcome line and the category rows
+    readonly property color checklistFillFrom: alpha("#615fff", 0.1)
+    readonly property color checklistFillTo: alpha("#ad46ff", 0.1)
+    readonly property color checklistBorder: alpha("#615fff", 0.2)
+    readonly property color checklistBadgeFill: alpha("#615fff", 0.2)
+    readonly property color checklistBadgeText: "#a3b3ff"
+    readonly property color checklistTrack: alpha("#1d293d", 0.5)
+    readonly property color checklistBarFrom: "#615fff"
+    readonly property color checklistBarTo: "#ad46ff"
+    readonly property color checklistDoneFill: alpha("#00c950", 0.1)
+    readonly property color checklistDoneBorder: alpha("#00c950", 0.2)
+    readonly property color checklistDoneText: "#7bf1a8"
+    readonly property color checklistDoneGlyph: "#05df72"
+    readonly property color checklistTickBorder: "#00c950"
+    readonly property color checklistTickFill: alpha("#00c950", 0.2)
+    readonly property color checklistDoneLabel: "#cad5e2"
+    readonly property color checklistBoxBorder: "#45556c"
+    readonly property color checklistBoxHoverBorder: "#7c86ff"
+    readonly property color checklistBoxHoverFill: alpha("#7c86ff", 0.1)
+    readonly property color celebrationFillFrom: alpha("#00c950", 0.2)
+    readonly property color celebrationFillTo: alpha("#00bc7d", 0.2)
+    readonly property color celebrationBorder: alpha("#00c950", 0.3)
+    readonly property color celebrationCircle: alpha("#00c950", 0.2)
+    readonly property color celebrationGlyph: "#05df72"
+    readonly property color celebrationTitle: "#7bf1a8"
+    readonly property color favoriteStar: "#fdc700"
+    readonly property color categoryHoverShade: alpha("#314158", 0.6)
+
     // The loading card
     readonly property color frostedFill: "#cc0f172a"
     readonly property color frostedBorder: "#80334155"

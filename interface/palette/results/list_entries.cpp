@@ -59,6 +59,26 @@ public:
     }
 };
 
+void addCategoryBrowser(Builder& list, const state::AppSnapshot& state)
+{
+    list.add(EntryType::Checklist);
+    const CategoryBrowserContent content = categoryBrowserContent(state);
+    if (content.welcome()) list.add(EntryType::Welcome);
+    const auto addRecord = [&](const BrowserEntry& entry, int group) {
+        ListEntry& row = list.add(EntryType::BrowserRecord, entry.value, group);
+        row.record = entry.record;
+        row.browserType = entry.type;
+    };
+    if (content.recent) addRecord(*content.recent, list.heading("Jump Back In"));
+    if (!content.favorites.empty()) {
+        const int group = list.heading("Favorites");
+        for (const BrowserEntry& entry : content.favorites) addRecord(entry, group);
+    }
+    const int explore = list.heading("Explore");
+    for (const BrowseCategory& category : browseCategories)
+        list.add(EntryType::Category, std::string(category.id), explore).category = &category;
+}
+
 } // namespace
 
 std::string scopeSuggestionTitle(const state::ScopeSuggestionRow& row) { return "Filter by " + std::string(row.label); }
@@ -91,7 +111,7 @@ ListEntries listEntries(const ListInputs& in)
     const bool hasQuery = !s.query.empty();
     Builder list;
 
-    if (!hasQuery && inAll) list.add(EntryType::CategoryBrowser);
+    if (!hasQuery && inAll) addCategoryBrowser(list, s);
 
     if (hasQuery && inAll) {
         const auto suggestions = state::suggestScopes(s.query);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_snapshot.h"
+#include "category_browser.h"
 #include "match_scoring.h"
 #include "row_kind.h"
 #include "scope_suggestions.h"
@@ -15,7 +16,10 @@ namespace qorvid::palette {
 // The kinds of entry the palette's result list holds, top to bottom.
 enum class EntryType {
     Heading,             // a group's heading
-    CategoryBrowser,     // the home view's category browser
+    Checklist,           // the home view's first-use checklist card
+    Welcome,             // the home view's welcome line
+    BrowserRecord,       // the home view's "Jump Back In" or "Favorites" row
+    Category,            // the home view's "Explore" row
     ScopeSuggestion,     // "Filter by {Label}"
     SubfilterSuggestion, // "Filter {scope} by {Label}"
     SettingsView,        // scope "system"
@@ -32,7 +36,9 @@ struct ListEntry {
     int group = -1;      // the position of the row's heading in the list
     bool disabled = false;
     bool suggestedForBoostOnly = false; // ScopeSuggestion: the query matched nothing of it
-    const data::Json* record = nullptr;                             // Record
+    const data::Json* record = nullptr;                             // Record, BrowserRecord
+    std::string browserType;                                        // BrowserRecord: the entry's type
+    const BrowseCategory* category = nullptr;                       // Category
     std::optional<RowKind> kind;                                    // Record: its group's kind
     const state::ScopeSuggestionRow* scopeSuggestion = nullptr;     // ScopeSuggestion
     const state::SubfilterSuggestionRow* subfilterSuggestion = nullptr; // SubfilterSuggestion
@@ -51,7 +57,8 @@ struct ListInputs {
     bool updating = false; // a data update started from the palette runs
 };
 
-// The list in its fixed order: the category browser (empty query, scope "all"); "Filters" (a query in
+// The list in its fixed order: the category browser (empty query, scope "all": the checklist card,
+// the welcome line when no recent or favorite entry resolves, "Jump Back In", "Favorites", "Explore"); "Filters" (a query in
 // scope "all" with scope suggestions); "Subfilters" (a query with subfilter suggestions); the settings
 // view (scope "system"); the empty notice when no row is listed (not beside the category browser or
 // the settings view, which are content of their own);

@@ -1,5 +1,6 @@
 #include "result_list_model.h"
 
+#include "assets/asset_url.h"
 #include "record.h"
 #include "scope_glyphs.h"
 #include "search_chrome.h"
@@ -20,6 +21,7 @@ bool sameEntry(const ListEntry& a, const ListEntry& b)
 bool sameContent(const ListEntry& a, const ListEntry& b)
 {
     return a.record == b.record && a.disabled == b.disabled && a.group == b.group && a.detail == b.detail
+        && a.browserType == b.browserType && a.category == b.category
         && a.scopeSuggestion == b.scopeSuggestion && a.subfilterSuggestion == b.subfilterSuggestion;
 }
 
@@ -29,7 +31,10 @@ QString entryTypeName(EntryType type)
 {
     switch (type) {
     case EntryType::Heading: return QStringLiteral("heading");
-    case EntryType::CategoryBrowser: return QStringLiteral("categoryBrowser");
+    case EntryType::Checklist: return QStringLiteral("checklist");
+    case EntryType::Welcome: return QStringLiteral("welcome");
+    case EntryType::BrowserRecord: return QStringLiteral("browserRecord");
+    case EntryType::Category: return QStringLiteral("category");
     case EntryType::ScopeSuggestion: return QStringLiteral("scopeSuggestion");
     case EntryType::SubfilterSuggestion: return QStringLiteral("subfilterSuggestion");
     case EntryType::SettingsView: return QStringLiteral("settings");
@@ -99,6 +104,14 @@ void ResultListModel::setHighlightIndex(int index)
     emit highlightIndexChanged();
 }
 
+bool ResultListModel::isFirstRow(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return false;
+    for (int i = 0; i < index; ++i)
+        if (entries_[static_cast<std::size_t>(i)].selectable()) return false;
+    return true;
+}
+
 int ResultListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
@@ -113,7 +126,11 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     case ValueRole: return QString::fromStdString(entry.value);
     case HeadingRole: return QString::fromStdString(entry.heading);
     case DisabledRole: return entry.disabled;
-    case RecordRole: return entry.record && entry.kind ? rows_.row(*entry.kind, *entry.record) : QVariantMap();
+    case RecordRole:
+        if (entry.type == EntryType::BrowserRecord)
+            return QVariantMap{{QStringLiteral("imageUrl"),
+                                resolveAssetUrl(text(data::stringField(*entry.record, "imageUrl")))}};
+        return entry.record && entry.kind ? rows_.row(*entry.kind, *entry.record) : QVariantMap();
     default: break;
     }
     switch (entry.type) {
@@ -145,6 +162,25 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         case TitleRole: return QStringLiteral("Update Data");
         case SubtitleRole: return systemDetail_;
         case IconRole: return QStringLiteral("RefreshCw");
+        }
+        break;
+    case EntryType::Welcome:
+        if (role == TitleRole) return text(welcomeLine);
+        break;
+    case EntryType::BrowserRecord:
+        switch (role) {
+        case TitleRole: return text(data::recordName(*entry.record));
+        case SubtitleRole: return QString::fromStdString(browserTypePill(entry.browserType));
+        case IconRole:
+            return entry.value.starts_with(favoriteValuePrefix) ? QStringLiteral("Star") : QStringLiteral("History");
+        }
+        break;
+    case EntryType::Category:
+        switch (role) {
+        case TitleRole: return text(entry.category->label);
+        case SubtitleRole: return QString::fromStdString(browseSubtitle(*entry.category));
+        case IconRole: return text(entry.category->icon);
+        case IconColourRole: return text(entry.category->colour);
         }
         break;
     case EntryType::EmptyNotice:

@@ -38,6 +38,9 @@ public:
     // `systemDetail` is the "System" row's right-hand text ("Last: …").
     void update(ListEntries entries, const QString& systemDetail);
     void setHighlightIndex(int index);
+    // Whether no row comes before the one at `index`: the view then shows the list from its top, with
+    // whatever precedes that row (the home view's checklist and welcome line).
+    Q_INVOKABLE bool isFirstRow(int index) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,7 +56,7 @@ private:
     int highlight_ = -1;
 };
 
-// "heading", "categoryBrowser", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
+// "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
 // "system", "record": the names QML uses.
 QString entryTypeName(EntryType type);
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app_snapshot.h"
+#include "set_data.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the palette shows before anything is typed in the scope "all": the last record looked at, the
+// first favorites and the categories to browse, resolved against the loaded set data.
+namespace qorvid::palette {
+
+struct BrowseCategory {
+    std::string_view id; // the scope it opens
+    std::string_view label;
+    std::string_view icon; // icon key
+    std::string_view colour;
+};
+
+// The "Explore" group, in order.
+inline constexpr std::array<BrowseCategory, 8> browseCategories{{
+    {"comps", "Comps", "PanelsTopLeft", "#c27aff"},
+    {"champions", "Champions", "User", "#05df72"},
+    {"items", "Items", "Package", "#ff8904"},
+    {"traits", "Traits", "Hexagon", "#00d3f2"},
+    {"augments", "Augments", "Zap", "#fdc700"},
+    {"gameinfo", "Game Info", "Database", "#51a2ff"},
+    {"resources", "Resources", "ExternalLink", "#00d5be"},
+    {"system", "Settings", "Settings", "#90a1b9"},
+}};
+
+// "Browse all " and the label in lower case.
+std::string browseSubtitle(const BrowseCategory& category);
+
+// The category of this id, if any.
+const BrowseCategory* browseCategory(std::string_view id);
+
+// The list values that keep the browser's records apart from search results with the same id.
+inline constexpr std::string_view recentValuePrefix = "recent-";
+inline constexpr std::string_view favoriteValuePrefix = "favorite-";
+
+// A favorite or recent entry resolved to its record.
+struct BrowserEntry {
+    std::string value;   // "recent-" or "favorite-" followed by the id
+    std::string type;    // the entry's type: "champion", "item", …
+    const data::Json* record = nullptr;
+};
+
+// The record a favorite or recent entry {id, type, name, timestamp} denotes, looked up by its type:
+// "champion", "item", "augment", "trait", "comp" (the set data's comps, not the saved ones) or
+// "gameinfo". Nothing for another type, an id the data lacks, or no data.
+const data::Json* resolveBrowserEntry(const data::Json& entry, const data::SetData* data);
+
+// The pill of an entry's type: its first letter raised ("Champion", "Gameinfo").
+std::string browserTypePill(std::string_view type);
+
+inline constexpr std::size_t browserFavoriteCount = 5;
+inline constexpr std::string_view welcomeLine = "Welcome to Qorvid! Start by exploring categories below.";
+
+struct CategoryBrowserContent {
+    std::optional<BrowserEntry> recent;  // "Jump Back In": the newest recent search, when it resolves
+    std::vector<BrowserEntry> favorites; // "Favorites": those of the first five that resolve, in order
+    // "Welcome to Qorvid!…": neither a recent entry nor a favorite resolves.
+    bool welcome() const { return !recent && favorites.empty(); }
+};
+
+CategoryBrowserContent categoryBrowserContent(const state::AppSnapshot& state);
+
+} // namespace qorvid::palette
