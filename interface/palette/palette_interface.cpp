@@ -12,6 +12,7 @@ constexpr char qmlUri[] = "Qorvid.Interface";
 PaletteInterface::PaletteInterface(Services services, QObject* parent)
     : QObject(parent),
       store_(services.storage, services.clock, services.platformName),
+      assetCatalogFollow_(followSetData(store_, *assetCatalog_)),
       settings_(services.storage),
       pipeline_(store_, services.host, services.http, services.clock, std::move(services.remoteSetDataUrl)),
       refresh_(pipeline_, notifications_),
@@ -29,8 +30,7 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
 
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
 {
-    installAssetTable(engine, assets);
-    assetCatalog_ = followSetData(store_, *AssetCatalog::of(engine));
+    installAssetTable(engine, assets, assetCatalog_);
 
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_store.h"
+#include "assets/asset_catalog.h"
 #include "assets/asset_image_provider.h"
 #include "clock.h"
 #include "data_refresh_model.h"
@@ -63,6 +64,10 @@ public:
 
 private:
     state::AppStore store_;
+    // The image provider's paths follow the set data as the store's first listener, so that no view asks
+    // for a new record's picture before its path is known.
+    std::shared_ptr<AssetCatalog> assetCatalog_ = std::make_shared<AssetCatalog>();
+    state::StoreSubscription assetCatalogFollow_;
     state::SettingsStore settings_;
     NotificationCenter notifications_;
     state::SetDataPipeline pipeline_;
@@ -78,7 +83,6 @@ private:
     TimerScheduler checklistTimers_{*this};
     OnboardingChecklistModel checklist_;
     IconFont icons_;
-    state::StoreSubscription assetCatalog_;
 };
 
 } // namespace qorvid::palette

@@ -218,11 +218,11 @@ AssetTableSettings defaultAssetTableSettings()
     return settings;
 }
 
-void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings)
+void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings, std::shared_ptr<AssetCatalog> catalog)
 {
     auto* statIcons = new RemoteStatIcons(settings.statsSiteUrl, &engine);
     engine.addImageProvider(QString::fromUtf8(assetProviderName),
-                            new AssetImageProvider(std::make_shared<AssetCatalog>(), statIcons, settings.fileRoot));
+                            new AssetImageProvider(std::move(catalog), statIcons, settings.fileRoot));
 }
 
 } // namespace qorvid::palette

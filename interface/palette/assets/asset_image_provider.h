@@ -38,7 +38,9 @@ struct AssetTableSettings {
 };
 AssetTableSettings defaultAssetTableSettings();
 
-// Registers the asset table's image provider in `engine` under assetProviderName.
-void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings = defaultAssetTableSettings());
+// Registers the asset table's image provider in `engine` under assetProviderName, answering the paths of
+// `catalog`.
+void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings = defaultAssetTableSettings(),
+                       std::shared_ptr<AssetCatalog> catalog = std::make_shared<AssetCatalog>());
 
 } // namespace qorvid::palette
