@@ -43,11 +43,11 @@ set_clipboard() {
     sleep 0.3
 }
 
-# A champion: Enter on the highlighted Briar row opens her detail view; it has no team code, so the
+# A champion: Enter on Briar, highlighted first opens her detail view; it has no team code, so the
 # copy key copies nothing; Escape returns to the search and leaves the window shown.
 xdotool type --delay 60 "briar"
 sleep 0.5
-keys Down Return
+keys Return
 wait_until 10 "Briar to be recorded as a recent search" stored '\\"id\\":\\"tft16_briar\\"'
 sleep 0.5
 picture champion
@@ -84,7 +84,7 @@ note "a portrait opened its champion and Escape returned to the search"
 keys Escape
 xdotool type --delay 60 "shop odds"
 sleep 0.5
-keys Down Return
+keys Return
 sleep 0.8
 picture shop-odds
 keys ctrl+Return

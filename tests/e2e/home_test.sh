@@ -70,10 +70,10 @@ note "the first home row opened the comps"
 keys Escape
 
 # --- favorites and Jump Back In ------------------------------------------------------------------------
-# "ahri": Down lands on the champion; Ctrl+F favorites her, Enter opens her, Escape twice comes home.
+# "ahri" highlights the champion; Ctrl+F favorites her, Enter opens her, Escape twice comes home.
 xdotool type --delay 60 "ahri"
 sleep 0.5
-keys Down ctrl+f
+keys ctrl+f
 wait_until 10 "Ahri stored as a favorite" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
 keys Return
 wait_until 10 "Ahri stored as a recent search" stored '\\"recentSearches\\":\[{\\"id\\":\\"tft16_ahri\\"'
