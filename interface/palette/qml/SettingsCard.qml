@@ -6,7 +6,7 @@ Rectangle {
     property string title
     default property alias lines: column.data
 
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.implicitHeight + 24
     radius: 12
     color: Theme.settingsCardFill
     border.width: 1
@@ -17,9 +17,9 @@ Rectangle {
     Column {
         id: column
         x: 16
-        y: 16
+        y: 12
         width: card.width - 32
-        spacing: 8
+        spacing: 6
 
         Text {
             text: card.title

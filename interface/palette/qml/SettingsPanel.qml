@@ -6,9 +6,9 @@ import Qorvid.Interface
 Column {
     id: panel
     objectName: "settingsPanel"
-    spacing: 12
-    topPadding: 12
-    bottomPadding: 12
+    spacing: 8
+    topPadding: 8
+    bottomPadding: 8
     leftPadding: 8
     rightPadding: 8
 
@@ -100,8 +100,8 @@ Column {
         width: panel.width - panel.leftPadding - panel.rightPadding
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTr("Qorvid is a fan-made tool and is not endorsed by Riot Games. Teamfight Tactics and "
-                   + "its names and art are trademarks of Riot Games, Inc.")
+        text: qsTr("Qorvid is a fan-made tool, not endorsed by Riot Games. Teamfight Tactics, its names and "
+                   + "art are trademarks of Riot Games, Inc.")
         color: Theme.textFaint
         font.pixelSize: Theme.textSmall
         Accessible.role: Accessible.StaticText
