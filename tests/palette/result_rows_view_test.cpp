@@ -21,10 +21,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -153,6 +155,8 @@ public:
         const QPointF scene = item->mapToScene(at) * window_.devicePixelRatio();
         return image.pixelColor(scene.toPoint());
     }
+
+    QImage grab() { return window_.grabWindow(); }
 
     // Keeps a picture of the scene when QORVID_SCREENSHOT_DIR names a folder.
     void keepScreenshot(const QString& name)
@@ -464,6 +468,27 @@ QString portraitScene(const QString& fields)
     return QStringLiteral("ChampionPortrait { objectName: \"subject\"; x: 20; y: 30; %1 }").arg(fields);
 }
 
+QString plainTextOf(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}
+
+// The runs of pixel rows inside `area` that hold anything but `background`: one run per line of text.
+QList<std::pair<int, int>> inkedRowRuns(const QImage& image, const QRect& area, const QColor& background)
+{
+    QList<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool inked = false;
+        for (int x = area.left(); x <= area.right() && !inked; ++x) inked = !near(image.pixelColor(x, y), background, 24);
+        if (!inked) continue;
+        if (!runs.isEmpty() && runs.back().second == y - 1) runs.back().second = y;
+        else runs.append({y, y});
+    }
+    return runs;
+}
+
 TEST(ChampionPortraitView, StarBadgeStripsAndCostFrame)
 {
     Scene two(QStringLiteral("ChampionPortrait { objectName: \"subject\"; x: 20; y: 200; championId: \"tft16_sion\"; championName: \"Sion\"; cost: 2; stars: 2; size: \"lg\";"
@@ -513,13 +538,46 @@ TEST(ChampionPortraitView, HoverBorderNameAndUnknownChampion)
     QStringList lines;
     QColor hint;
     for (QQuickItem* line : card->property("contentItem").value<QQuickItem*>()->childItems()) {
-        if (line->property("text").toString().isEmpty()) continue;
+        if (line->property("text").toString().isEmpty() || line->objectName() == "cardAbility") continue;
         lines << line->property("text").toString();
         hint = colorOf(line);
     }
     EXPECT_EQ(lines, (QStringList{"Unlock: Gather 500 Ixtal Sunshards", "Click to view details"}));
     EXPECT_EQ(hint, QColor("#62748e"));
     scene.keepScreenshot("portrait-hover-card");
+
+    // Brock's long ability ends after three whole lines with an ellipsis, nothing clips a line, and the
+    // unlock line starts below the ability.
+    QQuickItem* content = card->property("contentItem").value<QQuickItem*>();
+    QQuickItem* ability = nullptr;
+    QQuickItem* unlock = nullptr;
+    for (QQuickItem* line : content->childItems()) {
+        if (line->objectName() == "cardAbility") ability = line;
+        if (line->property("text").toString().startsWith(QStringLiteral("Unlock: "))) unlock = line;
+    }
+    ASSERT_TRUE(ability);
+    ASSERT_TRUE(unlock);
+    QQuickItem* body = ability->findChild<QQuickItem*>(QStringLiteral("abilityBody"));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(ability->property("truncated").toBool());
+    const QString shown = plainTextOf(textOf(body));
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("…")));
+    EXPECT_TRUE(plainTextOf(ability->property("fullText").toString()).startsWith(shown.chopped(1).trimmed()));
+    EXPECT_EQ(ability->height(), body->height());
+    for (QQuickItem* item = body; item != content; item = item->parentItem())
+        EXPECT_FALSE(item->clip());
+    const QRectF abilityArea = ability->mapRectToScene(QRectF(0, 0, ability->width(), ability->height()));
+    const QRectF unlockArea = unlock->mapRectToScene(QRectF(0, 0, unlock->width(), unlock->height()));
+    EXPECT_GE(unlockArea.top(), abilityArea.bottom());
+    const QImage picture = scene.grab();
+    const QList<std::pair<int, int>> inkedLines = inkedRowRuns(picture, abilityArea.toAlignedRect(), QColor("#1d293d"));
+    ASSERT_EQ(inkedLines.size(), 3);
+    // Blank rows part the ability's last line from the unlock line.
+    const QRect gap(QPoint(int(abilityArea.left()), int(std::ceil(abilityArea.bottom()))),
+                    QPoint(int(abilityArea.right()), int(unlockArea.top()) - 1));
+    EXPECT_GE(gap.height(), 2);
+    EXPECT_TRUE(inkedRowRuns(picture, gap, QColor("#1d293d")).isEmpty());
+    scene.keepScreenshot("portrait-hover-card-long-ability");
 
     Interface& ui = Interface::instance();
     ui.store.setSelectedItem(nullptr);

@@ -4,6 +4,7 @@
 #include "description_text.h"
 #include "presentation/qml_json.h"
 #include "presentation/rich_text.h"
+#include "presentation/rich_text_lines.h"
 #include "presentation/stat_list_variant.h"
 
 namespace qorvid::palette {
@@ -17,6 +18,11 @@ QString GameText::abilityRichText(const QString& source, const QJSValue& variabl
 {
     const data::Json map = jsonFromQml(variables);
     return palette::abilityRichText(data::tokenizeAbilityText(source.toStdString(), orNull(map)));
+}
+
+QString GameText::richTextFirstLines(const QString& html, const QFont& font, qreal width, int maxLines) const
+{
+    return palette::richTextFirstLines(html, font, width, maxLines);
 }
 
 QString GameText::itemDescriptionRichText(const QString& source, const QJSValue& effects) const

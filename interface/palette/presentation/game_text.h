@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -20,6 +21,9 @@ public:
 
     // An ability text with its AbilityVariables as rich text (coloured amounts, inline stat icons).
     Q_INVOKABLE QString abilityRichText(const QString& text, const QJSValue& variables) const;
+    // Rich text cut to the first `maxLines` whole lines a Text of this font and width shows, ending in
+    // "…" when cut.
+    Q_INVOKABLE QString richTextFirstLines(const QString& html, const QFont& font, qreal width, int maxLines) const;
     // Descriptions: items and augments as rich text, traits as plain text with newlines.
     Q_INVOKABLE QString itemDescriptionRichText(const QString& text, const QJSValue& effects) const;
     Q_INVOKABLE QString augmentDescriptionRichText(const QString& text, const QJSValue& effects) const;

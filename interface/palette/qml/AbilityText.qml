@@ -11,8 +11,11 @@ Item {
     // AbilityVariables: a JavaScript object (key order kept) or its JSON text; none renders without values.
     property var variables
     property alias font: body.font
-    property alias maximumLineCount: body.maximumLineCount
-    readonly property alias truncated: body.truncated
+    // At most this many whole lines, the last ending in "…" when the text is longer; 0 shows every line.
+    // (Rich text ignores Text.maximumLineCount, so the cut is made in C++ on the laid-out lines.)
+    property int maximumLines: 0
+    readonly property string fullText: GameText.abilityRichText(text, variables)
+    readonly property bool truncated: body.text !== fullText
 
     implicitWidth: body.implicitWidth
     implicitHeight: body.implicitHeight
@@ -21,10 +24,11 @@ Item {
         id: body
         objectName: "abilityBody"
         width: abilityText.width
-        text: GameText.abilityRichText(abilityText.text, abilityText.variables)
+        text: abilityText.maximumLines > 0
+              ? GameText.richTextFirstLines(abilityText.fullText, font, width, abilityText.maximumLines)
+              : abilityText.fullText
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        elide: Text.ElideRight
         color: Theme.textBright
         font.pixelSize: 14
         lineHeight: 1.4

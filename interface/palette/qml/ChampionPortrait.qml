@@ -211,24 +211,14 @@ Item {
                     font.weight: Font.Bold
                 }
             }
-            // The ability cut to its first three lines (rich text lays out whole, so it is clipped).
-            Item {
+            AbilityText {
                 objectName: "cardAbility"
                 width: parent.width
-                height: Math.min(ability.implicitHeight, Math.floor(3 * abilityLine.height * 1.4))
-                clip: true
-
-                AbilityText {
-                    id: ability
-                    width: parent.width
-                    text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
-                    variables: championCard.card.abilityVariables
-                    font.pixelSize: Theme.textSmall
-                }
-                FontMetrics {
-                    id: abilityLine
-                    font: ability.font
-                }
+                height: implicitHeight
+                text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
+                variables: championCard.card.abilityVariables
+                maximumLines: 3
+                font.pixelSize: Theme.textSmall
             }
             Text {
                 width: parent.width
