@@ -64,6 +64,7 @@ run_qorvid toggle --toggle
 wait_until 10 "--toggle to show the palette with focus" is_shown_with_focus "$palette"
 run_qorvid hide --hide
 wait_until 10 "--hide to hide the palette" is_hidden "$palette"
+sleep 0.5 # the window manager's focus change of the hide settles first
 run_qorvid show --show
 expect_status 0 "qorvid --show"
 wait_until 10 "--show to show the palette with focus" is_shown_with_focus "$palette"
