@@ -41,6 +41,12 @@ only_one_qorvid() {
     ((count == 1)) || fail "$count qorvid processes of this session run"
 }
 
+# A show that follows a hide within a few tenths of a second can be undone by the hide's late focus
+# change; a player's next show comes later than that.
+settle_after_hide() {
+    sleep 0.8
+}
+
 start_first
 [ -S "$socket" ] || fail "no socket at $socket"
 permissions=$(stat -c %a "$socket")
@@ -50,6 +56,7 @@ note "the first qorvid runs and listens on $socket (mode $permissions)"
 run_qorvid hide --hide
 expect_status 0 "qorvid --hide"
 wait_until 10 "--hide to hide the palette" is_hidden "$palette"
+settle_after_hide
 
 run_qorvid second
 expect_status 0 "a second qorvid"
@@ -60,11 +67,12 @@ note "a second start showed the first one's palette and ended with status 0"
 run_qorvid toggle --toggle
 expect_status 0 "qorvid --toggle"
 wait_until 10 "--toggle to hide the palette" is_hidden "$palette"
+settle_after_hide
 run_qorvid toggle --toggle
 wait_until 10 "--toggle to show the palette with focus" is_shown_with_focus "$palette"
 run_qorvid hide --hide
 wait_until 10 "--hide to hide the palette" is_hidden "$palette"
-sleep 0.5 # the window manager's focus change of the hide settles first
+settle_after_hide
 run_qorvid show --show
 expect_status 0 "qorvid --show"
 wait_until 10 "--show to show the palette with focus" is_shown_with_focus "$palette"

@@ -41,7 +41,7 @@ note "the tray shows Qorvid's icon ($tray_icon)"
 
 "$qorvid" --hide
 wait_until 10 "the palette to hide" is_hidden "$palette"
-sleep 0.5 # the window manager's focus change of the hide settles first
+sleep 0.8 # the window manager's focus change of the hide settles first
 xdotool mousemove --window "$tray_icon" 4 4 click 1
 wait_until 10 "a click on the tray icon to show the palette with focus" is_shown_with_focus "$palette"
 note "a click on the tray icon showed the palette"
