@@ -11,6 +11,7 @@
 #include "../state/fixed_clock.h"
 #include "offscreen_application.h"
 #include "palette_test_support.h"
+#include "palette_view_support.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -46,12 +47,7 @@ struct DetailWindow {
 
     DetailWindow()
     {
-        interface.store().setData(palette_test::compiledInData(), now);
-        interface.install(*view.engine(), {QStringLiteral("http://127.0.0.1:9"), QStringLiteral(":/qorvid/assets")});
-        view.setColor(Qt::transparent);
-        view.setSource(QUrl(QStringLiteral("qrc:/Qorvid/Palette/Main.qml")));
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view)) throw std::runtime_error("the palette window was never shown");
+        palette_test::showPalette(view, interface, now);
     }
 
     static DetailWindow& instance()
