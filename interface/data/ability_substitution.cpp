@@ -209,6 +209,9 @@ std::string placeholderValues(const Placeholder& placeholder, const Json& variab
     if (placeholder.multiplier) {
         scale(values, *placeholder.multiplier);
         percent = false;
+    } else if (found->isStatRatio) {
+        scale(values, 100);
+        percent = true;
     } else if (name.starts_with("Modified") && isFractionOfAHundred(values)) {
         scale(values, 100);
         percent = true;

@@ -1,5 +1,7 @@
 #include "scaling_values.h"
 
+#include "computed_amounts.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -140,6 +142,8 @@ std::optional<ScalingValues> findScalingValues(std::string_view name, const Json
     if (!variables.is_object() || name.empty()) return std::nullopt;
 
     if (const Json* value = usable(variables, name)) return valuesOf(name, *value);
+    if (auto computed = computedAmount(name, variables))
+        return ScalingValues{std::move(computed->values), computed->isStatRatio, computed->isStatRatio};
 
     if (name == "TotalDamage") {
         const Json* ad = usable(variables, "ADDamage");

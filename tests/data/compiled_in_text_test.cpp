@@ -143,7 +143,8 @@ TEST(CompiledInText, TheWorkedExamplesHoldOnTheShippedData)
 }
 
 // The numbers a player reads in an ability are the game's variables: counts stay counts, a computed
-// amount shows its flat base rather than a ratio of another stat, and live counters show nothing.
+// amount shows its flat base (or the sum of its parts) rather than a ratio of another stat, a share of
+// a stat reads as a percentage, and live counters show nothing.
 TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
 {
     const struct {
@@ -168,6 +169,25 @@ TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
         {"tft16_leona", "is lowered by 15/30/60.", nullptr},
         {"tft16_jarvaniv", "give every ally 20%/25%/50% Attack Speed", nullptr},
         {"tft16_anivia", "deals 325/455/650 magic damage", nullptr},
+        // Amounts computed from several variables.
+        {"tft16_volibear", "up to two hexes away for 200/300/4000 physical", nullptr},
+        {"tft16_volibear", "strikes a nearby enemy for 50/75/999 magic damage", nullptr},
+        {"tft16_rumble", "in a cone for 180%/270%/405% magic damage", "1.8"},
+        {"tft16_draven", "It deals 130/185/315 physical damage", nullptr},
+        {"tft16_twistedfate", "3 cards in a cone for 70/105/160 magic damage", nullptr},
+        {"tft16_ashe", "with 51/74/112 damage to enemies beside it", "20/30/40"},
+        {"tft16_shyvana", "hitting enemies inside for 205/305/13579 physical damage", nullptr},
+        {"tft16_ryze", "adds 6% extra true damage", "adds 235"},
+        {"tft16_ryze", "Blasts deal 5% more damage", nullptr},
+        {"tft16_ryze", "ticking 3 times across", nullptr},
+        {"tft16_missfortune", "every later wave deals 104/159/3070 physical", nullptr},
+        {"tft16_aatrox", "A slam onto the target dealing 176/360/4000 physical", nullptr},
+        {"tft16_zilean", "the bomb bursts for 150/225/4000 magic", nullptr},
+        {"tft16_ziggs", "deals 140/165/600 magic damage to each unit", nullptr},
+        {"tft16_galio", "blasts the area around its target for 380%/570%/9000% magic", nullptr},
+        {"tft16_belveth", "In this form she has 33%/33%/133% Attack Speed", nullptr},
+        {"tft16_drmundo", "healing 60/80/100 Health per second", "0.06"},
+        {"tft16_thex", "each hitting for 39/66/538 physical", nullptr},
     };
     for (const auto& c : cases) {
         const Json* champion = loaded().championById(c.championId);

@@ -32,6 +32,12 @@ TEST_P(FindScalingValues, ResolvesTheName)
     EXPECT_EQ(found->isPercent, c.isPercent) << c.what;
 }
 
+TEST(FindScalingValues, OnlyAShareOfAStatIsAStatRatio)
+{
+    EXPECT_TRUE(d::findScalingValues("TotalDamage", Json::parse(R"({"PercentArmorDamage": [0, 1.8]})"))->isStatRatio);
+    EXPECT_FALSE(d::findScalingValues("TotalDamage", Json::parse(R"({"ADDamage": [0, 1], "APDamage": [0, 2]})"))->isStatRatio);
+}
+
 const Lookup lookups[] = {
     {"exact name", "Damage", R"({"Damage": [0, 1, 2, 3]})", std::vector<double>{0, 1, 2, 3}, false},
     {"exact percent-like name", "BonusRatio", R"({"BonusRatio": [0, 1, 2, 3]})", std::vector<double>{0, 1, 2, 3}, true},
@@ -64,8 +70,18 @@ const Lookup lookups[] = {
     {"a computed amount's flat base, base last", "ModifiedBiteDamage",
      R"({"BiteDamageHealth": [0, 0.03, 0.03, 0.03], "BiteDamageBase": [0, 100, 150, 2000]})",
      std::vector<double>{0, 100, 150, 2000}, false},
-    {"a one-word base has no flat base", "ModifiedDamage", R"({"ADDamage": [0, 120], "BaseDamage": [0, 10]})",
-     std::vector<double>{0, 120}, false},
+    {"attack damage and a flat part add up", "ModifiedDamage", R"({"ADDamage": [0, 120], "BaseDamage": [0, 10]})",
+     std::vector<double>{0, 130}, false},
+    {"a flat amount is taken over a bonus", "ModifiedDamage", R"({"BonusAPDamage": [0, 50], "BaseDamage": [0, 70]})",
+     std::vector<double>{0, 70}, false},
+    {"a share of the summed hit", "ModifiedDamage",
+     R"({"APDamage": [0, 20, 30], "ADDamage": [0, 135, 195], "AOEPercent": [0, 0.5, 0.5]})", std::vector<double>{0, 77.5, 112.5}, false},
+    {"a multiple of another hit", "ModifiedSlamDamage",
+     R"({"BiteDamageBase": [0, 100, 150], "SlamDamageMultiplier": [0, 2, 2]})", std::vector<double>{0, 200, 300}, false},
+    {"a known amount without its factor falls back to the rules", "ModifiedSlamDamage",
+     R"({"BiteDamageBase": [0, 100, 150]})", std::vector<double>{0, 100, 150}, false},
+    {"a share of a stat is a percentage", "TotalDamage", R"({"PercentArmorDamage": [0, 1.8, 2.7]})",
+     std::vector<double>{0, 1.8, 2.7}, true},
     {"Durability is the game's damage reduction", "ModifiedDurability", R"({"Duration": [0, 4], "DR": [0, 0.15]})",
      std::vector<double>{0, 0.15}, false},
     {"Defenses are the game's resists", "ModifiedDefenses", R"({"Resists": [0, 100, 110, 400]})",
