@@ -42,6 +42,8 @@ public:
         const state::Clock& clock;
         data::HttpClient& http;
         std::string remoteSetDataUrl = state::remoteSetDataUrl();
+        std::string mirrorUrl = state::mirrorBaseUrl();
+        state::BackgroundWork* work = nullptr; // parses and converts the mirror's game file; null: inline
         std::string_view platformName = state::currentPlatformName();
     };
 

@@ -59,7 +59,7 @@ Column {
             width: parent.width
             objectName: "settingsUpdateData"
             label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
-            detail: SettingsView.lastUpdateLabel
+            detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
             icon: "RefreshCw"
             spinning: DataRefresh.running
             enabled: !DataRefresh.running
