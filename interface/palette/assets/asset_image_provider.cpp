@@ -30,11 +30,18 @@ struct AssetRequest {
     QSize size;
 };
 
+// The full address of a record's art on the game-data mirror, which the catalog knows by that address.
+bool isRemoteArt(const QString& path)
+{
+    return path.startsWith(u"https://") || path.startsWith(u"http://");
+}
+
 AssetRequest parseRequest(const QString& id, const QSize& requestedSize)
 {
     const qsizetype query = id.indexOf(u'?');
     AssetRequest request;
-    request.path = u'/' + QUrl::fromPercentEncoding(id.left(query < 0 ? id.size() : query).toUtf8());
+    const QString path = QUrl::fromPercentEncoding(id.left(query < 0 ? id.size() : query).toUtf8());
+    request.path = isRemoteArt(path) ? path : u'/' + path;
     request.size = requestedSize;
     if (query >= 0) {
         bool ok = false;
@@ -148,7 +155,7 @@ private:
             return;
         }
         const std::optional<data::AssetEntry> entry = catalog_->entryFor(request.path.toStdString());
-        if (!entry || !isPlainPath(request.path)) {
+        if (!entry || !(isPlainPath(request.path) || isRemoteArt(request.path))) {
             complete({}, QStringLiteral("No asset at ") + request.path);
             return;
         }
