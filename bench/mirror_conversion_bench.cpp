@@ -39,11 +39,11 @@ Json item(const std::string& apiName, int n)
             {"tags", {"{7ea41d13}"}}, {"unique", false}, {"associatedTraits", Json::array()}, {"incompatibleTraits", Json::array()}};
 }
 
-// About 40 MB: 20 sets of 3 modes, 120 champions each, and 9,000 items, a third of them augments.
+// About 30 MB: 20 sets of 3 modes, 200 champions each, and 20,000 items, a third of them augments.
 std::string fullSizeGameFile()
 {
     Json file = {{"items", Json::array()}, {"setData", Json::array()}, {"sets", Json::object()}};
-    for (int n = 0; n < 9000; ++n) {
+    for (int n = 0; n < 20000; ++n) {
         const int set = 1 + n % 20;
         const std::string prefix = "TFT" + std::to_string(set) + "_";
         file["items"].push_back(item(n % 3 == 0 ? prefix + "Augment_" + std::to_string(n) : "TFT_Item_" + std::to_string(n), n));
@@ -52,12 +52,12 @@ std::string fullSizeGameFile()
         for (const std::string mode : {"", "_Turbo", "_Stage2"}) {
             Json entry = {{"number", set}, {"mutator", "TFTSet" + std::to_string(set) + mode}, {"name", "Set" + std::to_string(set)},
                           {"champions", Json::array()}, {"traits", Json::array()}, {"items", Json::array()}, {"augments", Json::array()}};
-            for (int n = 0; n < 120; ++n) entry["champions"].push_back(champion(set, n));
+            for (int n = 0; n < 200; ++n) entry["champions"].push_back(champion(set, n));
             for (const char* trait : {"Trait A", "Trait B"})
                 entry["traits"].push_back({{"apiName", std::string("TFT") + std::to_string(set) + "_" + trait}, {"name", trait},
                                            {"desc", "Allies gain @Bonus@ armor."}, {"icon", "ASSETS/UX/t.tex"},
                                            {"effects", {{{"minUnits", 2}, {"maxUnits", 25000}, {"style", 1}, {"variables", {{"Bonus", 10.0}}}}}}});
-            for (int n = 0; n < 9000; n += 3 * 20) entry["augments"].push_back("TFT" + std::to_string(set) + "_Augment_" + std::to_string(n + set - 1));
+            for (int n = 0; n < 20000; n += 3 * 20) entry["augments"].push_back("TFT" + std::to_string(set) + "_Augment_" + std::to_string(n + set - 1));
             file["setData"].push_back(std::move(entry));
         }
     }

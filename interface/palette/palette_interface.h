@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_store.h"
+#include "art_cache.h"
 #include "assets/asset_catalog.h"
 #include "assets/asset_image_provider.h"
 #include "clock.h"
@@ -85,6 +86,9 @@ private:
     TimerScheduler checklistTimers_{*this};
     OnboardingChecklistModel checklist_;
     IconFont icons_;
+    // The game's art, downloaded while the player's setting allows (created by install()).
+    std::unique_ptr<services::ArtCache> art_;
+    state::StoreSubscription artSetting_;
 };
 
 } // namespace qorvid::palette

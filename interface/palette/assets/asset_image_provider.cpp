@@ -2,6 +2,8 @@
 
 #include "assets/asset_url.h"
 #include "assets/remote_stat_icons.h"
+#include "art_cache.h"
+#include "data_directory.h"
 #include "assets/standin_images.h"
 #include "build_settings.h"
 #include "stat_presentation.h"
@@ -109,6 +111,11 @@ class Mailbox {
 public:
     void deliver(QImage image, QString error);
     void close();
+    bool isOpen()
+    {
+        const std::lock_guard lock(mutex_);
+        return response_ != nullptr;
+    }
     void open(class AssetImageResponse* response) { response_ = response; }
 
 private:
@@ -118,8 +125,9 @@ private:
 
 class AssetImageResponse : public QQuickImageResponse {
 public:
-    AssetImageResponse(AssetRequest request, std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot)
-        : request_(std::move(request)), catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot))
+    AssetImageResponse(AssetRequest request, std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot,
+                       services::ArtCache* art)
+        : request_(std::move(request)), catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot)), art_(art)
     {
         mailbox_->open(this);
         // Start once the engine has connected to finished(): it is only then safe to emit it.
@@ -159,6 +167,10 @@ private:
             complete({}, QStringLiteral("No asset at ") + request.path);
             return;
         }
+        if (!entry->remoteArt.empty() && art_) {
+            loadRemoteArt(*entry);
+            return;
+        }
         if (entry->kind == data::AssetKind::StatIcon) {
             const data::StatIcon* icon = data::statIconOf(entry->variant);
             const QString remotePath = icon ? QString::fromUtf8(icon->path.data(), static_cast<qsizetype>(icon->path.size())) : QString();
@@ -181,10 +193,41 @@ private:
         });
     }
 
+    // The record's art from the cache, else downloaded into it; decoded and scaled on a worker thread.
+    // The stand-in answers when the art cannot be had (offline, an error status, not an image).
+    void loadRemoteArt(const data::AssetEntry& entry)
+    {
+        const std::shared_ptr<Mailbox> mailbox = mailbox_;
+        const AssetRequest request = request_;
+        const QString url = QString::fromStdString(entry.remoteArt);
+        services::ArtCache* art = art_;
+        const auto decode = [mailbox, request, entry, art, url](const std::optional<QByteArray>& bytes) {
+            QImage image;
+            if (bytes) {
+                QBuffer buffer;
+                buffer.setData(*bytes);
+                image = readImage(buffer, request.size);
+                if (image.isNull()) art->forget(url);
+            }
+            mailbox->deliver(image.isNull() ? drawStandIn(entry, request.size) : std::move(image), {});
+        };
+        QThreadPool::globalInstance()->start([mailbox, art, url, decode] {
+            const QString file = art->cachedFile(url);
+            if (!file.isEmpty()) {
+                QFile input(file);
+                if (input.open(QIODevice::ReadOnly)) return decode(input.readAll());
+            }
+            art->fetch(url, [decode](const std::optional<QByteArray>& bytes) {
+                QThreadPool::globalInstance()->start([decode, bytes] { decode(bytes); });
+            }, [mailbox] { return mailbox->isOpen(); });
+        });
+    }
+
     AssetRequest request_;
     std::shared_ptr<AssetCatalog> catalog_;
     RemoteStatIcons* statIcons_;
     QString fileRoot_;
+    services::ArtCache* art_;
     std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
     QImage image_;
     QString error_;
@@ -208,28 +251,31 @@ void Mailbox::close()
 
 } // namespace
 
-AssetImageProvider::AssetImageProvider(std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot)
-    : catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot))
+AssetImageProvider::AssetImageProvider(std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot,
+                                       services::ArtCache* art)
+    : catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot)), art_(art)
 {
 }
 
 QQuickImageResponse* AssetImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
-    return new AssetImageResponse(parseRequest(id, requestedSize), catalog_, statIcons_, fileRoot_);
+    return new AssetImageResponse(parseRequest(id, requestedSize), catalog_, statIcons_, fileRoot_, art_);
 }
 
 AssetTableSettings defaultAssetTableSettings()
 {
     AssetTableSettings settings;
     settings.statsSiteUrl = QString::fromUtf8(data::build::statsSiteUrl.data(), static_cast<qsizetype>(data::build::statsSiteUrl.size()));
+    settings.artDirectory = services::perUserDataDirectory() + QStringLiteral("/art-cache");
     return settings;
 }
 
-void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings, std::shared_ptr<AssetCatalog> catalog)
+void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings, std::shared_ptr<AssetCatalog> catalog,
+                       services::ArtCache* art)
 {
     auto* statIcons = new RemoteStatIcons(settings.statsSiteUrl, &engine);
     engine.addImageProvider(QString::fromUtf8(assetProviderName),
-                            new AssetImageProvider(std::move(catalog), statIcons, settings.fileRoot));
+                            new AssetImageProvider(std::move(catalog), statIcons, settings.fileRoot, art));
 }
 
 } // namespace qorvid::palette
