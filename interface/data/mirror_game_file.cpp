@@ -2,7 +2,9 @@
 
 #include "json_text.h"
 
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace qorvid::data {
 
@@ -24,12 +26,25 @@ bool isConvertibleItem(const Json& item)
         || contains(name, "EmblemItem") || contains(name, "Augment");
 }
 
+std::tuple<long long, bool, std::size_t> rankOf(const Json& entry)
+{
+    const auto number = entry.find("number");
+    const long long n = number != entry.end() && number->is_number() ? number->get<long long>() : 0;
+    const auto mutator = entry.find("mutator");
+    const bool standard = mutator != entry.end() && mutator->is_string() && *mutator == "TFTSet" + std::to_string(n);
+    const auto augments = entry.find("augments");
+    return {n, standard, augments != entry.end() && augments->is_array() ? augments->size() : 0};
+}
+
 } // namespace
+
+bool isBetterSetEntry(const Json& a, const Json& b) { return rankOf(a) > rankOf(b); }
 
 Result<Json> parseMirrorGameFile(std::string_view text)
 {
     std::string topLevelKey;
-    const Json::parser_callback_t keep = [&topLevelKey](int depth, Json::parse_event_t event, Json& parsed) {
+    std::optional<Json> currentSet; // the best setData entry so far, held outside the tree
+    const Json::parser_callback_t keep = [&topLevelKey, &currentSet](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > maxJsonDepth) throw TooDeep{};
         if (depth == 1 && event == Json::parse_event_t::key) {
             topLevelKey = parsed.get<std::string>();
@@ -37,6 +52,12 @@ Result<Json> parseMirrorGameFile(std::string_view text)
         }
         if (depth == 2 && event == Json::parse_event_t::object_end && topLevelKey == "items")
             return isConvertibleItem(parsed);
+        if (depth == 2 && event == Json::parse_event_t::object_end && topLevelKey == "setData") {
+            const auto number = parsed.find("number");
+            if (number != parsed.end() && number->is_number() && (!currentSet || isBetterSetEntry(parsed, *currentSet)))
+                currentSet = std::move(parsed);
+            return false;
+        }
         return true;
     };
     Json file;
@@ -53,6 +74,7 @@ Result<Json> parseMirrorGameFile(std::string_view text)
         return Result<Json>::failure("not the game file: it has no setData list");
     if (!file.contains("items") || !file["items"].is_array())
         return Result<Json>::failure("not the game file: it has no items list");
+    file["setData"] = currentSet ? Json::array({std::move(*currentSet)}) : Json::array();
     return Result<Json>::success(std::move(file));
 }
 

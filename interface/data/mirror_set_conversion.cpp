@@ -1,12 +1,12 @@
 #include "mirror_set_conversion.h"
 
 #include "compiled_in_set_data.h"
+#include "mirror_game_file.h"
 #include "record.h"
 #include "text_case.h"
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 namespace qorvid::data {
@@ -72,19 +72,13 @@ bool hasTag(const Json& item, std::string_view tag)
     return false;
 }
 
-// The chosen setData entry: highest number, standard mode, else the one with the most augments.
+// The chosen setData entry (isBetterSetEntry); entries without a number are no set.
 const Json* currentSet(const Json& gameFile)
 {
     const Json* best = nullptr;
-    auto rank = [](const Json& entry) {
-        const Json& number = member(entry, "number");
-        const long long n = number.is_number() ? number.get<long long>() : 0;
-        const bool standard = text(entry, "mutator") == "TFTSet" + std::to_string(n);
-        return std::tuple(n, standard, list(entry, "augments").size());
-    };
     for (const Json& entry : list(gameFile, "setData")) {
         if (!entry.is_object() || !member(entry, "number").is_number()) continue;
-        if (!best || rank(entry) > rank(*best)) best = &entry;
+        if (!best || isBetterSetEntry(entry, *best)) best = &entry;
     }
     return best;
 }

@@ -153,7 +153,8 @@ TEST(MirrorGameFile, KeepsOnlyWhatTheConversionReads)
 {
     const Json file = parsedGameFile(twoSetsGameFile);
     EXPECT_FALSE(file.contains("sets"));
-    EXPECT_EQ(file["setData"].size(), 3u);
+    ASSERT_EQ(file["setData"].size(), 1u) << "only the current set";
+    EXPECT_EQ(file["setData"][0]["mutator"], "TFTSet16");
     const Strings kept = [&] {
         Strings names;
         for (const Json& item : file["items"]) names.push_back(item["apiName"]);
