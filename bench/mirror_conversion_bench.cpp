@@ -39,7 +39,7 @@ Json item(const std::string& apiName, int n)
             {"tags", {"{7ea41d13}"}}, {"unique", false}, {"associatedTraits", Json::array()}, {"incompatibleTraits", Json::array()}};
 }
 
-// About 30 MB: 20 sets of 3 modes, 200 champions each, and 20,000 items, a third of them augments.
+// About 24 MB: 20 sets of 3 modes, 200 champions each, and 20,000 items, a third of them augments.
 std::string fullSizeGameFile()
 {
     Json file = {{"items", Json::array()}, {"setData", Json::array()}, {"sets", Json::object()}};
