@@ -36,6 +36,13 @@ bool makesSplashPath(std::string_view name)
     return any;
 }
 
+// A record's art on the game-data mirror: its image field when that is a full address.
+std::string remoteArtOf(const Json& record, std::string_view field)
+{
+    const std::string_view url = stringField(record, field);
+    return url.starts_with("https://") || url.starts_with("http://") ? std::string(url) : std::string();
+}
+
 bool isMissingArt(std::string_view path)
 {
     return path.find("missing") != std::string_view::npos || path.find("placeholder") != std::string_view::npos;
@@ -65,26 +72,28 @@ AssetTable assetTableOf(const SetData& setData)
     AssetTable table = fixedAssetEntries();
     for (const RecordView& view : setData.champions()) {
         const Json& champion = *view.record;
-        const AssetEntry entry{AssetKind::Champion, titleOf(champion), numberField(champion, "cost").value_or(0), {}};
+        const AssetEntry entry{AssetKind::Champion, titleOf(champion), numberField(champion, "cost").value_or(0), {},
+                               remoteArtOf(champion, "imageUrl")};
         add(table, stringField(champion, "imageUrl"), entry);
         if (!recordId(champion).empty()) add(table, assets::championImagePath(recordId(champion)), entry);
         if (makesSplashPath(recordName(champion)))
-            add(table, assets::championSplashPath(recordName(champion)), {AssetKind::Splash, entry.title, entry.cost, {}});
+            add(table, assets::championSplashPath(recordName(champion)),
+                {AssetKind::Splash, entry.title, entry.cost, {}, remoteArtOf(champion, "splashUrl")});
     }
     for (const RecordView& view : setData.items()) {
         const Json& item = *view.record;
-        const AssetEntry entry{AssetKind::Item, titleOf(item), 0, {}};
+        const AssetEntry entry{AssetKind::Item, titleOf(item), 0, {}, remoteArtOf(item, "imageUrl")};
         add(table, stringField(item, "imageUrl"), entry);
         if (!recordId(item).empty()) add(table, assets::itemImagePath(recordId(item)), entry);
     }
     for (const RecordView& view : setData.augments()) {
         const Json& augment = *view.record;
         const std::string_view path = stringField(augment, "imageUrl");
-        add(table, path, {AssetKind::Augment, isMissingArt(path) ? std::string() : titleOf(augment), 0, {}});
+        add(table, path, {AssetKind::Augment, isMissingArt(path) ? std::string() : titleOf(augment), 0, {}, remoteArtOf(augment, "imageUrl")});
     }
     for (const RecordView& view : setData.traits()) {
         const Json& trait = *view.record;
-        const AssetEntry entry{AssetKind::Trait, titleOf(trait), 0, {}};
+        const AssetEntry entry{AssetKind::Trait, titleOf(trait), 0, {}, remoteArtOf(trait, "imageUrl")};
         add(table, stringField(trait, "imageUrl"), entry);
         if (!recordName(trait).empty()) add(table, assets::traitNameIconPath(recordName(trait)), entry);
     }

@@ -27,6 +27,7 @@ struct AssetEntry {
     std::string title;
     double cost = 0;
     std::string variant;
+    std::string remoteArt; // the game's art for this path on the game-data mirror; empty when none
 };
 
 // Path to entry.
@@ -39,7 +40,8 @@ AssetTable fixedAssetEntries();
 // The fixed paths plus every image path the set data names: champions by `imageUrl` and by id, their
 // splash images (for names that make a path of letters and digits), items by `imageUrl` and by id,
 // augments by `imageUrl`, traits by `imageUrl` and by display name. The first record to name a path
-// gives its entry.
+// gives its entry. A record whose `imageUrl` (a champion's splash: `splashUrl`) is a full address names
+// the mirror's art, kept as the entry's remoteArt.
 AssetTable assetTableOf(const SetData& setData);
 
 } // namespace qorvid::data

@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -107,6 +108,17 @@ Json buildComps()
     return comps;
 }
 
+// Whether a built-in comp belongs in `document`: its team code names the document's set ("…TFTSet16" for
+// setNumber 16). A comp of one set means nothing in another; a document without a set number takes them.
+bool isOfDocumentSet(const Json& comp, const Json& document)
+{
+    const std::optional<double> setNumber = numberField(document, "setNumber");
+    if (!setNumber) return true;
+    const std::string_view code = stringField(comp, "teamCode");
+    const std::size_t suffix = code.rfind("TFTSet");
+    return suffix != std::string_view::npos && code.substr(suffix + 6) == std::to_string(static_cast<long long>(*setNumber));
+}
+
 } // namespace
 
 const Json& builtInComps()
@@ -123,7 +135,7 @@ Json mergeBuiltInComps(Json document)
     std::unordered_set<std::string> ownIds;
     for (const Json& comp : comps) ownIds.emplace(recordId(comp));
     for (const Json& comp : builtInComps())
-        if (!ownIds.contains(std::string(recordId(comp)))) comps.push_back(comp);
+        if (!ownIds.contains(std::string(recordId(comp))) && isOfDocumentSet(comp, document)) comps.push_back(comp);
     document["comps"] = std::move(comps);
     return document;
 }

@@ -9,7 +9,8 @@ namespace qorvid::data {
 const Json& builtInComps();
 
 // Replaces the document's `comps` by its own comps (none when absent) followed by every built-in comp
-// whose id is not among them: the document's own comps come first and win on an equal id.
+// whose id is not among them and whose team code is of the document's set (none in a document of another
+// set): the document's own comps come first and win on an equal id.
 // A value that is not an object is returned as it is.
 Json mergeBuiltInComps(Json document);
 

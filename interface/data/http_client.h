@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     bool bypassCaches = false; // never answer from a local cache; always go to the network
+    // Called, on the caller's thread, as the body arrives: bytes so far and the whole size (-1 unknown).
+    std::function<void(long long received, long long total)> progress;
 };
 
 struct HttpResponse {

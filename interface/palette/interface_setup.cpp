@@ -5,6 +5,7 @@
 #include "file_key_value_storage.h"
 #include "network_http_client.h"
 #include "storage_notices.h"
+#include "thread_pool_work.h"
 #include "palette_interface.h"
 
 #include <QQmlEngine>
@@ -17,7 +18,7 @@ namespace {
 class InstalledInterface final : public QObject {
 public:
     InstalledInterface(state::HostBridge& host, QObject* parent)
-        : QObject(parent), storage_(services::perUserDataDirectory()), interface_({storage_, host, clock_, http_})
+        : QObject(parent), storage_(services::perUserDataDirectory()), interface_({.storage = storage_, .host = host, .clock = clock_, .http = http_, .work = &work_})
     {
         // Problems may be found on the storage's writer thread: the notice is shown on this one.
         storage_.onProblem([this](const services::FileKeyValueStorage::Problem& problem) {
@@ -33,7 +34,9 @@ public:
 private:
     services::FileKeyValueStorage storage_;
     state::SystemClock clock_;
-    services::NetworkHttpClient http_;
+    // The mirror's game file is tens of MB: two minutes and 96 MiB at most.
+    services::NetworkHttpClient http_{services::NetworkHttpClient::Limits{std::chrono::minutes(2), 96 * 1024 * 1024}};
+    services::ThreadPoolWork work_;
     PaletteInterface interface_;
 };
 

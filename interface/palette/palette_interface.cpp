@@ -14,14 +14,15 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       store_(services.storage, services.clock, services.platformName),
       assetCatalogFollow_(followSetData(store_, *assetCatalog_)),
       settings_(services.storage),
-      pipeline_(store_, services.host, services.http, services.clock, std::move(services.remoteSetDataUrl)),
+      pipeline_(store_, services.host, services.http, services.clock, std::move(services.remoteSetDataUrl),
+                std::move(services.mirrorUrl), services.work),
       refresh_(pipeline_, notifications_),
       startup_({store_, settings_, pipeline_, services.host, notifications_, services.clock}),
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
       detail_(store_, actions_),
-      settingsView_({store_, services.storage, notifications_, services.clock, services.platformName}),
+      settingsView_({store_, settings_, services.storage, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
       startAtLoginModel_(startAtLogin_, notifications_),
       checklist_({store_, checklistTimers_})
@@ -30,7 +31,14 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
 
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
 {
-    installAssetTable(engine, assets, assetCatalog_);
+    if (!assets.artDirectory.isEmpty()) {
+        art_ = std::make_unique<services::ArtCache>(assets.artDirectory);
+        art_->setEnabled(settings_.state()->downloadArt);
+        artSetting_ = settings_.subscribe([this](const state::SettingsSnapshotPtr& next, const state::SettingsSnapshotPtr&) {
+            art_->setEnabled(next->downloadArt);
+        });
+    }
+    installAssetTable(engine, assets, assetCatalog_, art_.get());
 
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);

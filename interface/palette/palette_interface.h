@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_store.h"
+#include "art_cache.h"
 #include "assets/asset_catalog.h"
 #include "assets/asset_image_provider.h"
 #include "clock.h"
@@ -42,6 +43,8 @@ public:
         const state::Clock& clock;
         data::HttpClient& http;
         std::string remoteSetDataUrl = state::remoteSetDataUrl();
+        std::string mirrorUrl = state::mirrorBaseUrl();
+        state::BackgroundWork* work = nullptr; // parses and converts the mirror's game file; null: inline
         std::string_view platformName = state::currentPlatformName();
     };
 
@@ -83,6 +86,9 @@ private:
     TimerScheduler checklistTimers_{*this};
     OnboardingChecklistModel checklist_;
     IconFont icons_;
+    // The game's art, downloaded while the player's setting allows (created by install()).
+    std::unique_ptr<services::ArtCache> art_;
+    state::StoreSubscription artSetting_;
 };
 
 } // namespace qorvid::palette

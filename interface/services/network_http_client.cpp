@@ -64,11 +64,14 @@ void NetworkHttpClient::get(data::HttpRequest request, Handler done)
     timer->start(limits_.timeout);
 
     const std::int64_t maxBytes = limits_.maxBodyBytes;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, finish, network = network_, maxBytes](qint64 received, qint64 total) {
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, finish, network = network_, maxBytes, progress = std::move(request.progress)](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             finish(data::Result<data::HttpResponse>::failure(tooLargeMessage(maxBytes)));
             abandon(reply, network);
+            return;
         }
+        if (progress) progress(received, total);
     });
 
     connect(reply, &QNetworkReply::finished, reply, [reply, finish, answered] {

@@ -2,11 +2,31 @@
 
 #include "console_log.h"
 
+#include <cstdio>
+
 namespace qorvid::state {
 
 namespace {
 constexpr char notificationId[] = "palette-data-update";
 } // namespace
+
+std::string updatedDataSummary(const data::SetData& setData)
+{
+    std::string summary = "Set " + std::to_string(setData.setNumber()) + " · " + std::string(setData.setName());
+    if (!setData.version().empty()) summary += " · patch " + std::string(setData.version());
+    return summary;
+}
+
+std::string downloadProgressText(long long received, long long total)
+{
+    const auto megabytes = [](long long bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / 1e6);
+        return std::string(text);
+    };
+    if (total > 0) return megabytes(received) + " of " + megabytes(total) + " MB";
+    return megabytes(received) + " MB";
+}
 
 DataRefresh::DataRefresh(SetDataPipeline& pipeline, Notifier& notifier) : pipeline_(pipeline), notifier_(notifier) {}
 
@@ -17,14 +37,24 @@ void DataRefresh::start()
     setRunning(true);
     notifier_.notify(Notification::status(Kind::Loading, "Updating TFT data...", notificationId));
     pipeline_.updateSetData([this](UpdateResult result) {
+        setProgress({});
         if (result.success) {
-            notifier_.notify(Notification::status(Kind::Success, "Data updated successfully!", notificationId));
+            Notification done = Notification::status(Kind::Success, "Data updated successfully!", notificationId);
+            done.description = updatedDataSummary(*result.data);
+            notifier_.notify(std::move(done));
         } else {
             logToConsole("[Update] Failed: " + result.error);
             notifier_.notify(Notification::status(Kind::Error, "Update failed: " + result.error, notificationId));
         }
         setRunning(false);
-    });
+    }, [this](long long received, long long total) { setProgress(downloadProgressText(received, total)); });
+}
+
+void DataRefresh::setProgress(std::string progress)
+{
+    if (progress == progress_) return;
+    progress_ = std::move(progress);
+    if (progressChanged_) progressChanged_();
 }
 
 void DataRefresh::setRunning(bool running)

@@ -4,30 +4,45 @@
 #include "set_data_pipeline.h"
 
 #include <functional>
+#include <string>
 
 namespace qorvid::state {
 
 // The data refresh the palette offers (its "System" row and the settings view's button): one at a time,
 // with a loading notice that turns into the outcome. Refreshes started elsewhere are not counted.
+// What a successful refresh brought, for its notice: "Set 16 · Lores & Legends · patch 16.2.1" (no patch
+// part when the document has no version).
+std::string updatedDataSummary(const data::SetData& setData);
+
+// How much of the download has arrived: "12.3 of 40.0 MB", or "12.3 MB" when the whole size is unknown.
+std::string downloadProgressText(long long received, long long total);
+
 class DataRefresh {
 public:
     DataRefresh(SetDataPipeline& pipeline, Notifier& notifier);
 
     bool running() const { return running_; }
+    // The download's progress while one runs (downloadProgressText), else empty.
+    const std::string& progress() const { return progress_; }
 
     // Starts a refresh unless one started here still runs.
     void start();
 
     // Called each time running() changes.
     void onRunningChanged(std::function<void()> listener) { runningChanged_ = std::move(listener); }
+    // Called each time progress() changes.
+    void onProgressChanged(std::function<void()> listener) { progressChanged_ = std::move(listener); }
 
 private:
     void setRunning(bool running);
+    void setProgress(std::string progress);
 
     SetDataPipeline& pipeline_;
     Notifier& notifier_;
     bool running_ = false;
+    std::string progress_;
     std::function<void()> runningChanged_;
+    std::function<void()> progressChanged_;
 };
 
 } // namespace qorvid::state

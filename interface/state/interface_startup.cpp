@@ -2,6 +2,7 @@
 
 #include "compiled_in_set_data.h"
 #include "console_log.h"
+#include "data_refresh.h"
 
 namespace qorvid::state {
 
@@ -65,9 +66,13 @@ void InterfaceStartup::runReminderUpdate()
     using Kind = Notification::Kind;
     services_.notifier.notify(Notification::status(Kind::Loading, "Updating TFT data...", updateNotificationId));
     services_.pipeline.updateSetData([this](UpdateResult result) {
-        services_.notifier.notify(result.success
-                                      ? Notification::status(Kind::Success, "Data updated successfully!", updateNotificationId)
-                                      : Notification::status(Kind::Error, "Update failed: " + result.error, updateNotificationId));
+        if (!result.success) {
+            services_.notifier.notify(Notification::status(Kind::Error, "Update failed: " + result.error, updateNotificationId));
+            return;
+        }
+        Notification done = Notification::status(Kind::Success, "Data updated successfully!", updateNotificationId);
+        done.description = updatedDataSummary(*result.data);
+        services_.notifier.notify(std::move(done));
     });
 }
 

@@ -4,9 +4,13 @@
 #include "built_in_comps.h"
 #include "console_log.h"
 #include "json_text.h"
+#include "mirror_game_file.h"
+#include "mirror_set_conversion.h"
 #include "normalize_set_data.h"
+#include "record.h"
 #include "set_data_validation.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace qorvid::state {
@@ -46,23 +50,34 @@ std::string remoteSetDataUrl()
     return std::string(data::build::remoteDataBaseUrl) + remoteSetDataPath;
 }
 
+std::string mirrorBaseUrl()
+{
+    const char* override = std::getenv("QORVID_MIRROR_URL");
+    std::string base = override && *override ? std::string(override) : std::string(data::build::mirrorBaseUrl);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
 SetDataPipeline::SetDataPipeline(AppStore& store, HostBridge& host, data::HttpClient& http, const Clock& clock,
-                                 std::string remoteUrl)
-    : store_(store), host_(host), http_(http), clock_(clock), remoteUrl_(std::move(remoteUrl))
+                                 std::string remoteUrl, std::string mirrorUrl, BackgroundWork* work)
+    : store_(store), host_(host), http_(http), clock_(clock), remoteUrl_(std::move(remoteUrl)),
+      mirrorUrl_(std::move(mirrorUrl)), work_(work ? *work : inlineWork_)
 {
 }
 
-void SetDataPipeline::fetchSetData(std::function<void(data::Result<data::Json>)> done)
+void SetDataPipeline::fetchSetData(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress)
 {
     const auto fail = [done](const std::string& reason) {
         logToConsole("[API] Network fetch failed: " + reason);
         done(data::Result<data::Json>::failure(reason));
     };
+    if (remoteUrl_.empty() && !mirrorUrl_.empty()) return fetchFromMirror(std::move(done), std::move(progress));
     if (remoteUrl_.empty()) return fail(noRemoteAddressMessage);
     data::HttpRequest request{
         .url = remoteUrl_ + "?t=" + std::to_string(clock_.nowMs()),
         .headers = {{"Cache-Control", "no-cache, no-store, must-revalidate"}},
         .bypassCaches = true,
+        .progress = std::move(progress),
     };
     http_.get(std::move(request), [done, fail](data::Result<data::HttpResponse> response) {
         if (!response) return fail(response.error());
@@ -74,7 +89,85 @@ void SetDataPipeline::fetchSetData(std::function<void(data::Result<data::Json>)>
     });
 }
 
-void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done)
+void SetDataPipeline::fetchFromMirror(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress)
+{
+    // The three files in turn: the patch, the team-planner codes, then the game file. Each must come
+    // whole with a 2xx status; the first that does not fails the fetch with its reason.
+    struct Fetch {
+        std::function<void(data::Result<data::Json>)> done;
+        std::string patch;
+        std::string plannerText;
+    };
+    auto fetch = std::make_shared<Fetch>(Fetch{std::move(done), {}, {}});
+    const auto fail = [fetch](const std::string& file, const std::string& reason) {
+        logToConsole("[API] Network fetch failed: " + file + ": " + reason);
+        fetch->done(data::Result<data::Json>::failure(file + ": " + reason));
+    };
+    const auto request = [this](const char* path, DownloadProgress onProgress = {}) {
+        return data::HttpRequest{
+            .url = mirrorUrl_ + path,
+            .headers = {{"User-Agent", "Qorvid/" + std::string(data::build::productVersion)}},
+            .bypassCaches = true,
+            .progress = std::move(onProgress),
+        };
+    };
+    // The body of a 2xx answer, or the reason there is none.
+    const auto bodyOf = [](data::Result<data::HttpResponse>& response) -> data::Result<std::string> {
+        if (!response) return data::Result<std::string>::failure(response.error());
+        const int status = response.value().status;
+        if (status < 200 || status > 299) return data::Result<std::string>::failure("HTTP " + std::to_string(status));
+        return data::Result<std::string>::success(std::move(std::move(response).value().body));
+    };
+
+    http_.get(request(mirrorMetadataPath), [=, this](data::Result<data::HttpResponse> response) {
+        data::Result<std::string> metadataBody = bodyOf(response);
+        if (!metadataBody) return fail("content metadata", metadataBody.error());
+        const data::Result<data::Json> metadata = data::parseJsonText(metadataBody.value());
+        if (!metadata) return fail("content metadata", "the response is " + metadata.error());
+        if (metadata.value().is_object()) fetch->patch = std::string(data::stringField(metadata.value(), "version"));
+
+        http_.get(request(mirrorPlannerFilePath), [=, this](data::Result<data::HttpResponse> response) {
+            data::Result<std::string> plannerBody = bodyOf(response);
+            if (!plannerBody) return fail("team-planner codes", plannerBody.error());
+            fetch->plannerText = std::move(plannerBody).value();
+
+            http_.get(request(mirrorGameFilePath, progress), [=, this](data::Result<data::HttpResponse> response) {
+                auto gameText = std::make_shared<data::Result<std::string>>(bodyOf(response));
+                if (!*gameText) return fail("game data", gameText->error());
+                const std::string artBase = mirrorUrl_;
+                work_.run([fetch, gameText, artBase, fail]() -> BackgroundWork::Continuation {
+                    auto result = std::make_shared<data::Result<data::Json>>(data::Result<data::Json>::failure({}));
+                    std::string failedFile = "game data";
+                    [&] {
+                        data::Result<data::Json> planner = data::parseJsonText(fetch->plannerText);
+                        fetch->plannerText.clear();
+                        if (!planner) {
+                            failedFile = "team-planner codes";
+                            *result = data::Result<data::Json>::failure("the response is " + planner.error());
+                            return;
+                        }
+                        data::Result<data::Json> gameFile = data::parseMirrorGameFile(gameText->value());
+                        *gameText = data::Result<std::string>::failure({}); // frees the text before converting
+                        if (!gameFile) {
+                            *result = data::Result<data::Json>::failure("the response is " + gameFile.error());
+                            return;
+                        }
+                        const data::MirrorConversionInput input{
+                            .plannerFile = &planner.value(), .patch = fetch->patch, .artBaseUrl = artBase};
+                        data::Result<data::Json> converted = data::convertMirrorGameData(gameFile.value(), input);
+                        *result = converted ? data::normalizeSetData(std::move(converted).value()) : std::move(converted);
+                    }();
+                    return [fetch, result, failedFile, fail] {
+                        if (!*result) return fail(failedFile, result->error());
+                        fetch->done(std::move(*result));
+                    };
+                });
+            });
+        });
+    });
+}
+
+void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done, DownloadProgress progress)
 {
     fetchSetData([this, done](data::Result<data::Json> fetched) {
         if (!fetched) return done(updateFailure(fetched.error()));
@@ -87,7 +180,7 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done)
             store_.setData(setData, timestamp);
             done(UpdateResult{.success = true, .data = std::move(setData), .timestamp = timestamp, .error = {}});
         });
-    });
+    }, std::move(progress));
 }
 
 void SetDataPipeline::loadStoredSetData(std::function<void(data::SetDataPtr)> done)

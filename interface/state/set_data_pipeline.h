@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_store.h"
+#include "background_work.h"
 #include "clock.h"
 #include "host_bridge.h"
 #include "http_client.h"
@@ -22,6 +23,10 @@ bool isSetDataStale(long long lastUpdate, long long nowMs);
 // path; empty when the build has no base address (a refresh then fails as one without network).
 std::string remoteSetDataUrl();
 
+// The game-data mirror's base address, without a trailing "/": the environment variable
+// QORVID_MIRROR_URL when set and not empty (tests, players behind a mirror of their own), else the build's.
+std::string mirrorBaseUrl();
+
 // The outcome of a refresh: the document now in use and its time, or the failure's message.
 struct UpdateResult {
     bool success = false;
@@ -30,31 +35,50 @@ struct UpdateResult {
     std::string error;
 };
 
+// Bytes of a download received so far and its whole size (-1 when the server does not say).
+using DownloadProgress = std::function<void(long long received, long long total)>;
+
+// The game-data mirror's files a refresh reads, under its base address.
+inline constexpr char mirrorGameFilePath[] = "/cdragon/tft/en_us.json";
+inline constexpr char mirrorPlannerFilePath[] = "/plugins/rcp-be-lol-game-data/global/default/v1/tftchampions-teamplanner.json";
+inline constexpr char mirrorMetadataPath[] = "/content-metadata.json";
+
 // Obtains the set data and keeps it fresh. Every document that reaches the store has been normalised,
 // validated and merged with the built-in comps, in that order. All answers arrive on the interface's
 // thread; nothing throws.
 class SetDataPipeline {
 public:
+    // With a `remoteUrl` the refresh reads that set file; without one it reads the game-data mirror at
+    // `mirrorUrl` and converts its files; with neither it fails. `work` parses and converts the mirror's
+    // large game file away from the caller's thread (null: on it).
     SetDataPipeline(AppStore& store, HostBridge& host, data::HttpClient& http, const Clock& clock,
-                    std::string remoteUrl = remoteSetDataUrl());
+                    std::string remoteUrl = remoteSetDataUrl(), std::string mirrorUrl = mirrorBaseUrl(),
+                    BackgroundWork* work = nullptr);
 
-    // Downloads the remote set file (cache-busting query, no caches) and normalises it. Fails with the
-    // reason: no response, a status other than 2xx, a body that is not JSON, a failed normalisation.
-    void fetchSetData(std::function<void(data::Result<data::Json>)> done);
+    // Downloads the set document and normalises it: the remote set file (cache-busting query, no
+    // caches), or the mirror's metadata, team-planner file and game file, converted. Fails with the
+    // reason: no response, a status other than 2xx, a body that is not JSON, a failed conversion or
+    // normalisation. `progress` follows the largest download.
+    void fetchSetData(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress = {});
 
     // Fetch, validate, merge, save_data, then into the store with the time; a failure changes nothing.
-    void updateSetData(std::function<void(UpdateResult)> done);
+    void updateSetData(std::function<void(UpdateResult)> done, DownloadProgress progress = {});
 
     // The host's stored copy (load_data), validated and merged, put into the store with its stored
     // time; null when none is stored, the copy fails validation, or the host fails.
     void loadStoredSetData(std::function<void(data::SetDataPtr)> done);
 
 private:
+    void fetchFromMirror(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress);
+
     AppStore& store_;
     HostBridge& host_;
     data::HttpClient& http_;
     const Clock& clock_;
     std::string remoteUrl_;
+    std::string mirrorUrl_;
+    InlineWork inlineWork_;
+    BackgroundWork& work_;
 };
 
 } // namespace qorvid::state

@@ -15,6 +15,8 @@ void mergeStored(SettingsSnapshot& settings, const data::Json& stored)
         settings.showChampionImages = show->get<bool>();
     if (const auto hotkey = stored.find("globalHotkey"); hotkey != stored.end() && hotkey->is_string())
         settings.globalHotkey = hotkey->get<std::string>();
+    if (const auto art = stored.find("downloadArt"); art != stored.end() && art->is_boolean())
+        settings.downloadArt = art->get<bool>();
 }
 
 std::string versionText(double version)
@@ -46,7 +48,8 @@ void SettingsStore::change(Edit&& edit)
     auto next = std::make_shared<SettingsSnapshot>(*current_);
     edit(*next);
     SettingsSnapshotPtr previous = std::exchange(current_, std::move(next));
-    const data::Json fields = {{"showChampionImages", current_->showChampionImages}, {"globalHotkey", current_->globalHotkey}};
+    const data::Json fields = {{"showChampionImages", current_->showChampionImages}, {"globalHotkey", current_->globalHotkey},
+                               {"downloadArt", current_->downloadArt}};
     storage_.write(fields.dump());
     listeners_.notify(current_, previous);
 }
@@ -59,6 +62,11 @@ void SettingsStore::setShowChampionImages(bool show)
 void SettingsStore::setGlobalHotkey(std::string accelerator)
 {
     change([&](SettingsSnapshot& s) { s.globalHotkey = std::move(accelerator); });
+}
+
+void SettingsStore::setDownloadArt(bool download)
+{
+    change([&](SettingsSnapshot& s) { s.downloadArt = download; });
 }
 
 } // namespace qorvid::state

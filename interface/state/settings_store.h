@@ -12,9 +12,10 @@ namespace qorvid::state {
 
 inline constexpr std::string_view defaultGlobalHotkey = "CommandOrControl+Shift+I";
 
-// The player's two settings; both persisted.
+// The player's settings; all persisted.
 struct SettingsSnapshot {
     bool showChampionImages = true;
+    bool downloadArt = true; // the game's art is downloaded from the game-data mirror
     std::string globalHotkey{defaultGlobalHotkey}; // the accelerator to restore at start-up
 };
 
@@ -41,6 +42,7 @@ public:
 
     void setShowChampionImages(bool show);
     void setGlobalHotkey(std::string accelerator);
+    void setDownloadArt(bool download);
 
 private:
     template <typename Edit>

@@ -131,3 +131,46 @@ TEST(CliData, EitherFormGivenToDataGivesTheSameDocument)
 }
 
 } // namespace
+
+TEST(CliImport, ConvertsTheMirrorsFilesIntoADocumentForData)
+{
+    const TempDir dir;
+    const fs::path game = dir / "en_us.json", planner = dir / "planner.json", broken = dir / "broken.json";
+    std::ofstream(game) << R"({"items": [
+        {"apiName": "TFT_Item_Feather", "name": "Light Feather", "desc": "Floats.", "effects": {"AS": 10.0}, "composition": [],
+         "icon": "ASSETS/Items/Feather.tex", "tags": ["component"]}],
+      "setData": [{"number": 16, "mutator": "TFTSet16", "name": "Set16",
+        "champions": [{"apiName": "TFT16_Kite", "name": "Kite Flyer", "cost": 3, "traits": ["Wind"],
+                       "tileIcon": "ASSETS/Characters/TFT16_Kite/HUD/Kite.tex", "stats": {"hp": 700.0}, "ability": {"name": "Gust"}}],
+        "traits": [{"apiName": "TFT16_Wind", "name": "Wind", "desc": "Blows.", "icon": "ASSETS/UX/Wind.tex",
+                    "effects": [{"minUnits": 2, "maxUnits": 25000, "style": 1, "variables": {}}]}],
+        "augments": []}]})";
+    std::ofstream(planner) << R"({"TFTSet16": [{"character_id": "TFT16_Kite", "team_planner_code": 77}]})";
+    std::ofstream(broken) << R"({"setData": )";
+
+    const std::string base = "http://127.0.0.1:9/mirror";
+    setenv("QORVID_MIRROR_URL", base.c_str(), 1);
+    const CliRun imported = cli({"import", game.string(), "--planner", planner.string(), "--patch", "16.5.1"}, dir);
+    unsetenv("QORVID_MIRROR_URL");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const Json document = Json::parse(imported.out);
+    EXPECT_EQ(document["version"], "16.5.1");
+    EXPECT_EQ(document["champions"][0]["id"], "tft16_kite");
+    EXPECT_EQ(document["champions"][0]["teamPlannerCode"], 77);
+    EXPECT_EQ(document["champions"][0]["imageUrl"], base + "/game/assets/characters/tft16_kite/hud/kite.png");
+
+    const fs::path converted = dir / "converted.json";
+    std::ofstream(converted) << imported.out;
+    const CliRun data = cli({"data", "--data", converted.string()}, dir);
+    ASSERT_EQ(data.status, 0) << data.err;
+    EXPECT_EQ(Json::parse(data.out)["items"][0]["stats"], Json({{"as", 10}}));
+
+    const CliRun notGame = cli({"import", broken.string()}, dir);
+    EXPECT_EQ(notGame.status, 2);
+    EXPECT_NE(notGame.err.find("is not valid JSON"), std::string::npos) << notGame.err;
+    const CliRun noSet = cli({"import", planner.string()}, dir);
+    EXPECT_EQ(noSet.status, 2);
+    EXPECT_NE(noSet.err.find("not the game file"), std::string::npos) << noSet.err;
+    const CliRun noFile = cli({"import"}, dir);
+    EXPECT_EQ(noFile.status, 2);
+}

@@ -77,6 +77,8 @@ start_x_session() {
     export HOME="$work_dir/home" XDG_DATA_HOME="$work_dir/home/.local/share"
     export XDG_CONFIG_HOME="$work_dir/home/.config" XDG_CACHE_HOME="$work_dir/home/.cache"
     export XDG_RUNTIME_DIR="$work_dir/runtime"
+    # A refresh never reaches the public game-data mirror from a test: port 9 (discard) refuses.
+    export QORVID_MIRROR_URL="${QORVID_MIRROR_URL:-http://127.0.0.1:9}"
     mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export QT_QPA_PLATFORM=xcb

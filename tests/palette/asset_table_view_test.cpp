@@ -208,6 +208,14 @@ TEST(AssetUrl, ResolvesPathsToTheAssetProvider)
               "https://example.com/a.png") << "outside the asset table, a square picture";
 }
 
+TEST(AssetUrl, SendsTheMirrorsArtToTheAssetTable)
+{
+    const QString art = QString::fromUtf8(qorvid::data::build::mirrorBaseUrl.data()) + "/game/assets/ux/a.png";
+    EXPECT_EQ(p::resolveAssetUrl(art).toString(), "image://assets/" + QString::fromLatin1(QUrl::toPercentEncoding(art)));
+    EXPECT_EQ(p::resolveAssetUrl(QString::fromUtf8(qorvid::data::build::mirrorBaseUrl.data()) + "/plugins/a.png"), QUrl())
+        << "only the art folder";
+}
+
 TEST(AssetUrl, KeepsFullAddressesOnlyUnderTheStatsSite)
 {
     const QString statsSite = QString::fromUtf8(qorvid::data::build::statsSiteUrl.data());

@@ -264,6 +264,14 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     EXPECT_NE(notice.front().find("not endorsed by Riot Games"), std::string::npos);
     window.keepPicture("settings");
 
+    ASSERT_EQ(window.visible("settingsDownloadArt").size(), 1u);
+    QQuickItem* art = window.visible("settingsDownloadArt").front();
+    EXPECT_EQ(art->property("detail").toString(), "Downloaded");
+    window.click(art);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return art->property("detail").toString() == "Off"; }));
+    window.click(art);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return art->property("detail").toString() == "Downloaded"; }));
+
     window.store().setData(window.store().state()->data, now - 8 * 86'400'000LL);
     QTest::qWait(20);
     ASSERT_EQ(window.visible("settingsUpdateData").size(), 1u);

@@ -373,7 +373,7 @@ protected:
         hostUnderTest = std::make_unique<HostUnderTest>(dataDir.path(), pageDir.path());
         settings = std::make_unique<s::SettingsStore>(storage);
         store = std::make_unique<s::AppStore>(storage, clock);
-        pipeline = std::make_unique<s::SetDataPipeline>(*store, hostUnderTest->host->bridge("main"), http, clock, "");
+        pipeline = std::make_unique<s::SetDataPipeline>(*store, hostUnderTest->host->bridge("main"), http, clock, "", "");
         startup = std::make_unique<s::InterfaceStartup>(s::InterfaceStartup::Services{
             *store, *settings, *pipeline, hostUnderTest->host->bridge("main"), notifier, scheduler, clock});
         bool loaded = false;
@@ -493,7 +493,7 @@ TEST(StartupEvents, AWindowToggledWhileLoadingCompletesTheFirstUseTask)
     s::SettingsStore settings(storage);
     s::AppStore store(storage, clock);
     qorvid::services::NetworkHttpClient http;
-    s::SetDataPipeline pipeline(store, host, http, clock, "");
+    s::SetDataPipeline pipeline(store, host, http, clock, "", "");
     RecordingNotifier notifier;
     ManualScheduler scheduler;
     s::InterfaceStartup startup({store, settings, pipeline, host, notifier, scheduler, clock});

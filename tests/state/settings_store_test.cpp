@@ -30,7 +30,11 @@ TEST(SettingsStore, ActionsReplaceTheirFieldWriteAndNotify)
     EXPECT_EQ(changes[1].first, store.state());
     EXPECT_TRUE(first->showChampionImages) << "a published snapshot never changes";
     EXPECT_EQ(storage.get(key).value().value(),
-              R"({"state":{"showChampionImages":false,"globalHotkey":"Alt+Space"},"version":0})");
+              R"({"state":{"showChampionImages":false,"globalHotkey":"Alt+Space","downloadArt":true},"version":0})");
+
+    store.setDownloadArt(false);
+    EXPECT_FALSE(store.state()->downloadArt);
+    EXPECT_FALSE(s::SettingsStore(storage).state()->downloadArt) << "restored as it was left";
 }
 
 struct SettingsRestoreCase {

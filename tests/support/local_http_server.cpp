@@ -40,7 +40,8 @@ void LocalHttpServer::serve(QTcpSocket* socket)
     }
     requests_.append(request);
 
-    const Response response = response_;
+    const qsizetype query = request.target.indexOf('?');
+    const Response response = byPath_.value(query < 0 ? request.target : request.target.left(query), response_);
     QTimer::singleShot(response.delay, socket, [this, socket, response] {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n";
         for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";

@@ -32,6 +32,8 @@ public:
     // The server's base address, "http://127.0.0.1:<port>".
     QByteArray baseUrl() const;
     void respondWith(Response response) { response_ = std::move(response); }
+    // Answers requests for `path` (the target without its query) with `response`; others as above.
+    void respondAt(const QByteArray& path, Response response) { byPath_.insert(path, std::move(response)); }
     const QList<Request>& requests() const { return requests_; }
     // How many endless answers ended because the client closed the connection.
     int endlessAnswersCutOff() const { return cutOff_; }
@@ -41,6 +43,7 @@ private:
 
     QTcpServer server_;
     Response response_;
+    QMap<QByteArray, Response> byPath_;
     QList<Request> requests_;
     int cutOff_ = 0;
 };

@@ -33,9 +33,11 @@ std::string readBounded(const std::string& path, std::size_t maxBytes)
 
 } // namespace
 
+std::string readTextFile(const std::string& path) { return readBounded(path, maxDataFileBytes); }
+
 data::Json readJsonFile(const std::string& path)
 {
-    data::Result<data::Json> document = data::parseJsonText(readBounded(path, maxDataFileBytes));
+    data::Result<data::Json> document = data::parseJsonText(readTextFile(path));
     if (!document) throw CliError(path + " is " + document.error());
     return std::move(document).value();
 }

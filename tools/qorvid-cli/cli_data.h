@@ -16,6 +16,9 @@ data::SetDataPtr loadSetData(const std::optional<std::string>& dataFile);
 // The largest data file read: far above any set document, and a bound for endless devices.
 inline constexpr std::size_t maxDataFileBytes = 64 * 1024 * 1024;
 
+// Reads a whole file as text, or raises a CliError (a directory, an unreadable or too large file).
+std::string readTextFile(const std::string& path);
+
 // Reads a whole JSON document from a file, or raises a CliError (a directory, an unreadable or too large
 // file, invalid or too deeply nested JSON).
 data::Json readJsonFile(const std::string& path);

@@ -24,6 +24,7 @@ void runAbility(const std::vector<std::string>& arguments, std::ostream& out);
 void runDescribe(const std::vector<std::string>& arguments, std::ostream& out);
 void runSuggestItems(const std::vector<std::string>& arguments, std::ostream& out);
 void runHolders(const std::vector<std::string>& arguments, std::ostream& out);
+void runImport(const std::vector<std::string>& arguments, std::ostream& out);
 void runRelated(const std::vector<std::string>& arguments, std::ostream& out);
 
 } // namespace qorvid::cli

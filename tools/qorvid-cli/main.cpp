@@ -20,6 +20,7 @@ constexpr std::array commands{
     Command{"describe", "describe [--data FILE] item|augment|trait ID", qorvid::cli::runDescribe},
     Command{"suggest-items", "suggest-items [--data FILE] CHAMPION_ID", qorvid::cli::runSuggestItems},
     Command{"holders", "holders [--data FILE] ITEM_ID", qorvid::cli::runHolders},
+    Command{"import", "import FILE [--planner FILE] [--patch VERSION]", qorvid::cli::runImport},
     Command{"related", "related [--data FILE] AUGMENT_ID", qorvid::cli::runRelated},
 };
 

@@ -2,6 +2,8 @@
 
 #include "assets/asset_url.h"
 #include "assets/remote_stat_icons.h"
+#include "art_cache.h"
+#include "data_directory.h"
 #include "assets/standin_images.h"
 #include "build_settings.h"
 #include "stat_presentation.h"
@@ -30,11 +32,18 @@ struct AssetRequest {
     QSize size;
 };
 
+// The full address of a record's art on the game-data mirror, which the catalog knows by that address.
+bool isRemoteArt(const QString& path)
+{
+    return path.startsWith(u"https://") || path.startsWith(u"http://");
+}
+
 AssetRequest parseRequest(const QString& id, const QSize& requestedSize)
 {
     const qsizetype query = id.indexOf(u'?');
     AssetRequest request;
-    request.path = u'/' + QUrl::fromPercentEncoding(id.left(query < 0 ? id.size() : query).toUtf8());
+    const QString path = QUrl::fromPercentEncoding(id.left(query < 0 ? id.size() : query).toUtf8());
+    request.path = isRemoteArt(path) ? path : u'/' + path;
     request.size = requestedSize;
     if (query >= 0) {
         bool ok = false;
@@ -102,6 +111,11 @@ class Mailbox {
 public:
     void deliver(QImage image, QString error);
     void close();
+    bool isOpen()
+    {
+        const std::lock_guard lock(mutex_);
+        return response_ != nullptr;
+    }
     void open(class AssetImageResponse* response) { response_ = response; }
 
 private:
@@ -111,8 +125,9 @@ private:
 
 class AssetImageResponse : public QQuickImageResponse {
 public:
-    AssetImageResponse(AssetRequest request, std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot)
-        : request_(std::move(request)), catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot))
+    AssetImageResponse(AssetRequest request, std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot,
+                       services::ArtCache* art)
+        : request_(std::move(request)), catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot)), art_(art)
     {
         mailbox_->open(this);
         // Start once the engine has connected to finished(): it is only then safe to emit it.
@@ -148,8 +163,12 @@ private:
             return;
         }
         const std::optional<data::AssetEntry> entry = catalog_->entryFor(request.path.toStdString());
-        if (!entry || !isPlainPath(request.path)) {
+        if (!entry || !(isPlainPath(request.path) || isRemoteArt(request.path))) {
             complete({}, QStringLiteral("No asset at ") + request.path);
+            return;
+        }
+        if (!entry->remoteArt.empty() && art_) {
+            loadRemoteArt(*entry);
             return;
         }
         if (entry->kind == data::AssetKind::StatIcon) {
@@ -174,10 +193,41 @@ private:
         });
     }
 
+    // The record's art from the cache, else downloaded into it; decoded and scaled on a worker thread.
+    // The stand-in answers when the art cannot be had (offline, an error status, not an image).
+    void loadRemoteArt(const data::AssetEntry& entry)
+    {
+        const std::shared_ptr<Mailbox> mailbox = mailbox_;
+        const AssetRequest request = request_;
+        const QString url = QString::fromStdString(entry.remoteArt);
+        services::ArtCache* art = art_;
+        const auto decode = [mailbox, request, entry, art, url](const std::optional<QByteArray>& bytes) {
+            QImage image;
+            if (bytes) {
+                QBuffer buffer;
+                buffer.setData(*bytes);
+                image = readImage(buffer, request.size);
+                if (image.isNull()) art->forget(url);
+            }
+            mailbox->deliver(image.isNull() ? drawStandIn(entry, request.size) : std::move(image), {});
+        };
+        QThreadPool::globalInstance()->start([mailbox, art, url, decode] {
+            const QString file = art->cachedFile(url);
+            if (!file.isEmpty()) {
+                QFile input(file);
+                if (input.open(QIODevice::ReadOnly)) return decode(input.readAll());
+            }
+            art->fetch(url, [decode](const std::optional<QByteArray>& bytes) {
+                QThreadPool::globalInstance()->start([decode, bytes] { decode(bytes); });
+            }, [mailbox] { return mailbox->isOpen(); });
+        });
+    }
+
     AssetRequest request_;
     std::shared_ptr<AssetCatalog> catalog_;
     RemoteStatIcons* statIcons_;
     QString fileRoot_;
+    services::ArtCache* art_;
     std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
     QImage image_;
     QString error_;
@@ -201,28 +251,31 @@ void Mailbox::close()
 
 } // namespace
 
-AssetImageProvider::AssetImageProvider(std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot)
-    : catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot))
+AssetImageProvider::AssetImageProvider(std::shared_ptr<AssetCatalog> catalog, RemoteStatIcons* statIcons, QString fileRoot,
+                                       services::ArtCache* art)
+    : catalog_(std::move(catalog)), statIcons_(statIcons), fileRoot_(std::move(fileRoot)), art_(art)
 {
 }
 
 QQuickImageResponse* AssetImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
-    return new AssetImageResponse(parseRequest(id, requestedSize), catalog_, statIcons_, fileRoot_);
+    return new AssetImageResponse(parseRequest(id, requestedSize), catalog_, statIcons_, fileRoot_, art_);
 }
 
 AssetTableSettings defaultAssetTableSettings()
 {
     AssetTableSettings settings;
     settings.statsSiteUrl = QString::fromUtf8(data::build::statsSiteUrl.data(), static_cast<qsizetype>(data::build::statsSiteUrl.size()));
+    settings.artDirectory = services::perUserDataDirectory() + QStringLiteral("/art-cache");
     return settings;
 }
 
-void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings, std::shared_ptr<AssetCatalog> catalog)
+void installAssetTable(QQmlEngine& engine, const AssetTableSettings& settings, std::shared_ptr<AssetCatalog> catalog,
+                       services::ArtCache* art)
 {
     auto* statIcons = new RemoteStatIcons(settings.statsSiteUrl, &engine);
     engine.addImageProvider(QString::fromUtf8(assetProviderName),
-                            new AssetImageProvider(std::move(catalog), statIcons, settings.fileRoot));
+                            new AssetImageProvider(std::move(catalog), statIcons, settings.fileRoot, art));
 }
 
 } // namespace qorvid::palette

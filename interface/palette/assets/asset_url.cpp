@@ -2,6 +2,7 @@
 
 #include "asset_paths.h"
 #include "build_settings.h"
+#include "set_data_pipeline.h"
 #include "stat_presentation.h"
 
 #include <QUrlQuery>
@@ -20,11 +21,21 @@ bool isTrustedImageAddress(const QString& address)
     return false;
 }
 
+// The game-data mirror's art ("<mirror>/game/…png"): answered by the asset table, which knows the record
+// it stands for.
+bool isMirrorArtAddress(const QString& address)
+{
+    const QString base = QString::fromStdString(state::mirrorBaseUrl());
+    return !base.isEmpty() && address.startsWith(base + QStringLiteral("/game/"));
+}
+
 } // namespace
 
 QUrl resolveAssetUrl(const QString& path)
 {
     if (path.isEmpty()) return {};
+    if (isMirrorArtAddress(path))
+        return QUrl(QStringLiteral("image://%1/").arg(QString::fromUtf8(assetProviderName)) + QString::fromLatin1(QUrl::toPercentEncoding(path)));
     if (!QUrl(path).scheme().isEmpty()) return isTrustedImageAddress(path) ? QUrl(path) : QUrl();
     const QString relative = path.startsWith(u'/') ? path.mid(1) : path;
     return QUrl(QStringLiteral("image://%1/%2").arg(QString::fromUtf8(assetProviderName), relative));

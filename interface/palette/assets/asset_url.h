@@ -11,7 +11,8 @@ namespace qorvid::palette {
 inline constexpr std::string_view assetProviderName = "assets";
 
 // An asset path ("/images/items/x.png") as the address the views load it from
-// ("image://assets/images/items/x.png"); an empty path stays empty (no picture). A full address is kept
+// ("image://assets/images/items/x.png"); an empty path stays empty (no picture). Art under the game-data
+// mirror's address goes to the asset table too, as one encoded segment. Any other full address is kept
 // only under the stats site's base address; any other (another host, "file:", "data:") is no picture.
 QUrl resolveAssetUrl(const QString& path);
 

@@ -55,16 +55,30 @@ Column {
         width: panel.width - panel.leftPadding - panel.rightPadding
         title: qsTr("Data Management")
 
-        SettingsButton {
+        Row {
             width: parent.width
-            objectName: "settingsUpdateData"
-            label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
-            detail: SettingsView.lastUpdateLabel
-            icon: "RefreshCw"
-            spinning: DataRefresh.running
-            enabled: !DataRefresh.running
-            tint: Theme.settingsUpdateTint
-            onClicked: DataRefresh.start()
+            spacing: 8
+
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.6
+                objectName: "settingsUpdateData"
+                label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
+                detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
+                icon: "RefreshCw"
+                spinning: DataRefresh.running
+                enabled: !DataRefresh.running
+                tint: Theme.settingsUpdateTint
+                onClicked: DataRefresh.start()
+            }
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.4
+                objectName: "settingsDownloadArt"
+                label: qsTr("Game Art")
+                detail: SettingsView.downloadArt ? qsTr("Downloaded") : qsTr("Off")
+                icon: "Image"
+                tint: Theme.settingsUpdateTint
+                onClicked: SettingsView.toggleDownloadArt()
+            }
         }
         Text {
             text: qsTr("Checks Community Dragon API for latest TFT data")

@@ -39,7 +39,7 @@ ListEntry {
         anchors.right: parent.right
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        text: row.detail
+        text: DataRefresh.progress !== "" ? DataRefresh.progress : row.detail
         textFormat: Text.PlainText
         color: Theme.textMuted
         font.pixelSize: Theme.textSmall

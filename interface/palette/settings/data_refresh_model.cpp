@@ -6,6 +6,7 @@ DataRefreshModel::DataRefreshModel(state::SetDataPipeline& pipeline, state::Noti
     : QObject(parent), refresh_(pipeline, notifier)
 {
     refresh_.onRunningChanged([this] { emit runningChanged(); });
+    refresh_.onProgressChanged([this] { emit progressChanged(); });
 }
 
 } // namespace qorvid::palette

@@ -10,16 +10,19 @@ namespace qorvid::palette {
 class DataRefreshModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(QString progress READ progress NOTIFY progressChanged)
 public:
     DataRefreshModel(state::SetDataPipeline& pipeline, state::Notifier& notifier, QObject* parent = nullptr);
 
     bool running() const { return refresh_.running(); }
+    QString progress() const { return QString::fromStdString(refresh_.progress()); }
 
     // Starts a refresh unless one started from the palette still runs.
     Q_INVOKABLE void start() { refresh_.start(); }
 
 signals:
     void runningChanged();
+    void progressChanged();
 
 private:
     state::DataRefresh refresh_;

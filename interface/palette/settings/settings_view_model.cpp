@@ -10,6 +10,9 @@ SettingsViewModel::SettingsViewModel(Services services, QObject* parent) : QObje
     subscription_ = s_.store.subscribe([this](const state::AppSnapshotPtr&, const state::AppSnapshotPtr&) {
         emit changed();
     });
+    settingsSubscription_ = s_.settings.subscribe([this](const state::SettingsSnapshotPtr&, const state::SettingsSnapshotPtr&) {
+        emit changed();
+    });
 }
 
 QString SettingsViewModel::programVersion() const { return QString::fromStdString(programVersionLine()); }

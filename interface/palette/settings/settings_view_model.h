@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "key_value_storage.h"
 #include "notifications.h"
+#include "settings_store.h"
 
 #include <QObject>
 #include <QString>
@@ -21,9 +22,11 @@ class SettingsViewModel final : public QObject {
     Q_PROPERTY(QString setDataLine READ setDataLine NOTIFY changed)
     Q_PROPERTY(QString toggleHint READ toggleHint CONSTANT)
     Q_PROPERTY(QString lastUpdateLabel READ lastUpdateLabel NOTIFY changed)
+    Q_PROPERTY(bool downloadArt READ downloadArt NOTIFY changed)
 public:
     struct Services {
         state::AppStore& store;
+        state::SettingsStore& settings;
         state::KeyValueStorage& storage;
         state::Notifier& notifier;
         const state::Clock& clock;
@@ -36,6 +39,9 @@ public:
     QString setDataLine() const;
     QString toggleHint() const;
     QString lastUpdateLabel() const;
+    // Whether the game's art is downloaded from the game-data mirror (the player's setting).
+    bool downloadArt() const { return s_.settings.state()->downloadArt; }
+    Q_INVOKABLE void toggleDownloadArt() { s_.settings.setDownloadArt(!downloadArt()); }
 
     // Erases every key of the local storage, both stores' included. Nothing in memory changes: the next
     // change to a store writes its persisted fields again.
@@ -47,6 +53,7 @@ signals:
 private:
     Services s_;
     state::StoreSubscription subscription_;
+    state::StoreSubscription settingsSubscription_;
 };
 
 } // namespace qorvid::palette
