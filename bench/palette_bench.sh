@@ -19,4 +19,5 @@ for renderer in software software-without-glx opengl; do
     # A process of its own, so the memory is that of 50 queries and nothing else.
     "$build/bench/qorvid_palette_view_bench" --benchmark_filter=ResidentMemoryAfter50Queries 2>&1 | grep Resident
     QORVID_BINARY="$build/src/qorvid" "$build/bench/qorvid_palette_hotkey_bench" 2>&1 | grep Hotkey
+    QORVID_BINARY="$build/src/qorvid" "$build/bench/qorvid_program_bench" 2>&1 | grep -E 'ColdStart|IdleCpu'
 done
