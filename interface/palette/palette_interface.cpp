@@ -1,5 +1,7 @@
 #include "palette_interface.h"
 
+#include "shadow_image.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 
@@ -31,6 +33,7 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
 {
     installAssetTable(engine, assets, assetCatalog_);
+    engine.addImageProvider(QString::fromUtf8(shadowProviderName), new ShadowImageProvider);
 
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);
