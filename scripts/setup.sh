@@ -14,7 +14,7 @@ packages=(
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qml6-module-qttest qml6-module-qtquick-dialogs
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-qmlmodels
   # fonts
   fonts-inter fonts-noto-color-emoji
   # a display when there is none, and the tools of the end-to-end tests
