@@ -7,8 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <benchmark/benchmark.h>
-
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
