@@ -1,6 +1,7 @@
 // One keystroke in the palette: `setQuery` on the AppStore (which also writes the persisted fields to
 // the local storage), then the scoped search for the new state, over the compiled-in set-16 data with a
-// few saved comps. Each iteration types the next prefix of a word, so the memo never answers.
+// few saved comps. Each iteration types the next prefix of a word, so the memo never answers. Repeat runs with
+// --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for a median over the noise.
 #include "app_store.h"
 #include "compiled_in_set_data.h"
 #include "file_key_value_storage.h"
@@ -60,7 +61,7 @@ void onDisk(benchmark::State& state, const char* scope, const char* word)
 
 } // namespace
 
-BENCHMARK_CAPTURE(inMemoryStorage, all_typing_ahri, "all", "ahri")->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(inMemoryStorage, all_typing_guinsoo, "all", "guinsoo")->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(inMemoryStorage, champions_typing_ahri, "champions", "ahri")->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(onDisk, all_typing_ahri, "all", "ahri")->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(inMemoryStorage, all_typing_ahri, "all", "ahri");
+BENCHMARK_CAPTURE(inMemoryStorage, all_typing_guinsoo, "all", "guinsoo");
+BENCHMARK_CAPTURE(inMemoryStorage, champions_typing_ahri, "champions", "ahri");
+BENCHMARK_CAPTURE(onDisk, all_typing_ahri, "all", "ahri");

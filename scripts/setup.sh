@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # build
   cmake g++ ninja-build pkg-config git
-  qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-5compat-dev qt6-declarative-dev-tools
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-declarative-dev-tools
   libx11-dev libxcb1-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libxtst-dev # the palette benchmark presses the hotkey like a keyboard
   dpkg-dev python3 # the Debian package (dpkg-shlibdeps) and its test; the Windows syntax check
@@ -14,7 +14,7 @@ packages=(
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
-  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtquick-dialogs
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-qmlmodels
   # fonts
   fonts-inter fonts-noto-color-emoji
   # a display when there is none, and the tools of the end-to-end tests

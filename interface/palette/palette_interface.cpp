@@ -1,5 +1,7 @@
 #include "palette_interface.h"
 
+#include "shadow_image.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 
@@ -39,6 +41,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
         });
     }
     installAssetTable(engine, assets, assetCatalog_, art_.get());
+    engine.addImageProvider(QString::fromUtf8(shadowProviderName), new ShadowImageProvider);
 
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
     qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);

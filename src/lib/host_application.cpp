@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "data_directory.h"
 #include "fatal.h"
+#include "graphics_choice.h"
 #include "host.h"
 #include "host_windows.h"
 #include "instance_channel.h"
@@ -123,6 +124,7 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
     case StartAction::Toggle: break;
     }
 
+    applyGraphicsChoice();
     QApplication app(argc, argv);
     // Windows close on their own terms: a hidden palette is not closed, so Qt's own rule (quit when no
     // window is visible) would end the process too early.

@@ -37,8 +37,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 depends_names=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$depends") # one package name a line
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6qml6 libqt6quick6 libqt6svg6 \
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates \
-    qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript \
-    qml6-module-qt5compat-graphicaleffects fonts-inter libc6 libstdc++6; do
+    qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript qml6-module-qt-labs-qmlmodels \
+    fonts-inter libc6 libstdc++6; do
     grep -qxF "$package" <<<"$depends_names" || fail "Depends does not name $package: $depends"
 done
 echo "-- Depends: $depends"

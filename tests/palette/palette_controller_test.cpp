@@ -470,6 +470,30 @@ TEST_F(PaletteKeysOnTheStore, CtrlEnterWithoutABrowserKeepsThePaletteWithAnError
     EXPECT_EQ(noticeTitles().back(), p::RecordActions::openFailedNotice);
 }
 
+TEST_F(PaletteKeysOnTheStore, ThePlaceholderTypesOnlyWhileAViewShowsIt)
+{
+    EXPECT_FALSE(palette.placeholderRunning()) << "no view shows it yet";
+    const QString still = palette.placeholder();
+    QTest::qWait(300); // several steps' time
+    EXPECT_EQ(palette.placeholder(), still);
+
+    palette.placeholderShown(true); // the palette's window
+    palette.placeholderShown(true); // the settings window
+    EXPECT_TRUE(palette.placeholderRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return palette.placeholder() != still; }, 2000));
+    palette.placeholderShown(false);
+    EXPECT_TRUE(palette.placeholderRunning()) << "one view still shows it";
+
+    palette.placeholderShown(false);
+    EXPECT_FALSE(palette.placeholderRunning());
+    const QString paused = palette.placeholder();
+    QTest::qWait(300);
+    EXPECT_EQ(palette.placeholder(), paused) << "a pause keeps the text";
+    palette.placeholderShown(false); // a view that was never counted changes nothing
+    palette.placeholderShown(true);
+    EXPECT_TRUE(palette.placeholderRunning());
+}
+
 class SavedComps : public PaletteKeysOnTheStore {
 protected:
     void SetUp() override

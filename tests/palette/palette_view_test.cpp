@@ -186,6 +186,29 @@ const std::vector<ViewCase> viewCases{
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteView, testing::ValuesIn(viewCases),
                          [](const auto& info) { return caseName(info.param.what); });
 
+// Rows that leave the list are reused for rows of their own kind: a reused row shows its new record,
+// nothing of the one it showed before.
+TEST(PaletteViewRows, ReusedRowsShowTheirNewRecords)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    struct Shown {
+        std::vector<std::string> titles, headings;
+    };
+    const auto shown = [&window] { return Shown{window.texts("rowTitle"), window.texts("groupHeading")}; };
+    window.type("ah");
+    const Shown first = shown();
+    ASSERT_FALSE(first.titles.empty()) << testing::PrintToString(first.headings);
+    for (const char* more : {"r", "i"}) window.type(more);
+    const Shown narrowed = shown();
+    EXPECT_NE(narrowed.titles, first.titles);
+    for (int back = 0; back < 2; ++back) window.press(Qt::Key_Backspace);
+    const Shown again = shown();
+    EXPECT_EQ(again.titles, first.titles);
+    EXPECT_EQ(again.headings, first.headings);
+    window.keepPicture("rows_after_reuse");
+}
+
 TEST(PaletteViewNotices, NameTheScopeAndQueryWhenNothingMatches)
 {
     PaletteWindow& window = PaletteWindow::instance();

@@ -15,6 +15,8 @@
 #include "tabs.h"
 #include "team_code.h"
 
+#include <algorithm>
+
 namespace qorvid::palette {
 
 namespace {
@@ -42,6 +44,7 @@ PaletteController::PaletteController(Services services, QObject* parent)
       modifierKey_(text(state::modifierKeyLabel(services.platformName)))
 {
     connect(&placeholder_, &PlaceholderAnimation::textChanged, this, &PaletteController::placeholderChanged);
+    placeholder_.setRunning(false); // until a view shows it
     connect(&pointer_, &PointerSuppression::activeChanged, this, &PaletteController::pointerSuppressedChanged);
     subscription_ = s_.store.subscribe([this](const state::AppSnapshotPtr& next, const state::AppSnapshotPtr& previous) {
         onStoreChanged(next, previous);
@@ -390,6 +393,14 @@ void PaletteController::hideWindow()
     s_.host.invoke(hideWindowCommand, data::Json::object(), [](state::HostBridge::Reply reply) {
         if (!reply.ok()) state::logToConsole("[App] Failed to hide the window: " + reply.error());
     });
+}
+
+void PaletteController::placeholderShown(bool shown)
+{
+    placeholderViews_ = std::max(0, placeholderViews_ + (shown ? 1 : -1));
+    if (placeholder_.isRunning() == (placeholderViews_ > 0)) return;
+    placeholder_.setRunning(placeholderViews_ > 0);
+    emit placeholderChanged();
 }
 
 void PaletteController::windowToggled()

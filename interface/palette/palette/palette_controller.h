@@ -39,6 +39,7 @@ class PaletteController final : public QObject {
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(QString modifierKey READ modifierKey CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
+    Q_PROPERTY(bool placeholderRunning READ placeholderRunning NOTIFY placeholderChanged)
     Q_PROPERTY(bool pointerSuppressed READ pointerSuppressed NOTIFY pointerSuppressedChanged)
     Q_PROPERTY(qorvid::palette::ResultListModel* results READ results CONSTANT)
     Q_PROPERTY(qorvid::palette::ActionsMenuModel* actionsMenu READ actionsMenu CONSTANT)
@@ -73,6 +74,10 @@ public:
     QVariantList tabs() const;
     QString modifierKey() const { return modifierKey_; }
     QString placeholder() const { return placeholder_.text(); }
+    // The placeholder's steps run only while a view shows the placeholder in a visible window: each view
+    // tells when it starts (true) and stops (false) showing it.
+    bool placeholderRunning() const { return placeholder_.isRunning(); }
+    Q_INVOKABLE void placeholderShown(bool shown);
     bool pointerSuppressed() const { return pointer_.active(); }
     ResultListModel* results() { return &results_; }
     ActionsMenuModel* actionsMenu() { return &menu_; }
@@ -150,6 +155,7 @@ private:
     ActionsMenuModel menu_;
     PointerSuppression pointer_;
     PlaceholderAnimation placeholder_;
+    int placeholderViews_ = 0; // the views showing the placeholder
     QString modifierKey_;
     std::string highlightValue_;
     std::optional<data::Json> renameTarget_;

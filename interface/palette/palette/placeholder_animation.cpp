@@ -10,8 +10,17 @@ PlaceholderAnimation::PlaceholderAnimation(std::string_view platformName, QObjec
     schedule();
 }
 
+void PlaceholderAnimation::setRunning(bool running)
+{
+    if (running == running_) return;
+    running_ = running;
+    if (running_) schedule();
+    else timer_.stop();
+}
+
 void PlaceholderAnimation::schedule()
 {
+    if (!running_) return;
     const PlaceholderStep step = placeholderStep(state_, phrases_[state_.phrase].size(), phrases_.size());
     timer_.start(step.delayMs);
 }

@@ -8,8 +8,8 @@
 
 namespace qorvid::palette {
 
-// Runs the placeholder's steps on one single-shot timer for as long as it lives; `text` is the part of
-// the current phrase shown.
+// Runs the placeholder's steps on one single-shot timer while it runs (from the start until paused);
+// `text` is the part of the current phrase shown. A pause keeps the text and resumes from it.
 class PlaceholderAnimation : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
@@ -19,6 +19,8 @@ public:
     QString text() const { return text_; }
     // The phrases of the scope the field searches; a new scope starts again at its first phrase.
     void setScope(std::string_view scope);
+    bool isRunning() const { return running_; }
+    void setRunning(bool running);
 
 signals:
     void textChanged();
@@ -33,6 +35,7 @@ private:
     std::vector<std::string> phrases_;
     PlaceholderState state_;
     QString text_;
+    bool running_ = true;
     QTimer timer_;
 };
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Qorvid.Interface
 
 // The actions menu: a floating panel 16 px from the window's bottom and right edges with the record's
@@ -19,14 +18,13 @@ Item {
         }
     }
 
-    DropShadow {
-        anchors.fill: panel
-        source: panel
+    Shadow {
+        target: panel
         opacity: panel.opacity
-        radius: 24
-        samples: 49
+        cornerRadius: panel.radius
+        blurRadius: 24
         verticalOffset: 12
-        color: Theme.shadow
+        shapeOpacity: panel.color.a
     }
 
     Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // The card shown while the set data loads: a frosted card with a spinning ring and one line.
 Item {
@@ -8,13 +7,12 @@ Item {
     Component.onCompleted: opacity = 1
     Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
-    DropShadow {
-        anchors.fill: card
-        source: card
-        radius: 32
-        samples: 33
+    Shadow {
+        target: card
+        cornerRadius: card.radius
+        blurRadius: 32
         verticalOffset: 12
-        color: "#80000000"
+        shapeOpacity: card.color.a
     }
 
     Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // One tab of the TabBar: its icon, label and number; active while the palette's scope is the tab's.
 Item {
@@ -22,14 +21,14 @@ Item {
     Accessible.selected: active
     Accessible.onPressAction: tab.chosen()
 
-    DropShadow {
-        anchors.fill: frame
-        source: frame
+    Shadow {
+        target: frame
         visible: tab.active
-        radius: 8
-        samples: 17
+        cornerRadius: frame.radius
+        blurRadius: 8
         verticalOffset: 1
-        color: Theme.alpha(tab.definition.colour, 0.25)
+        colour: Theme.alpha(tab.definition.colour, 0.25)
+        shapeOpacity: frame.color.a
     }
 
     Rectangle {

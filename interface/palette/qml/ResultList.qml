@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Qt.labs.qmlmodels
 import Qorvid.Interface
 
 // The result list: the home view's entries, headings, suggestions, notices, the "System" row and the
@@ -57,41 +58,77 @@ ListView {
         }
     }
 
-    // Each entry loads the view of its type; the views read the entry's roles through their Loader.
-    delegate: Loader {
-        id: entry
-        required property int index
-        required property string entryType
-        required property string heading
-        required property bool disabled
-        required property string title
-        required property string subtitle
-        required property string icon
-        required property string iconColour
-        required property string keycap
-        required property var record
-        readonly property bool highlighted: index === list.highlightIndex
+    // Result rows are kept apart by kind: the list reuses a row that scrolled away or left the results
+    // only for a row of the same kind, which then takes the new record's values instead of being rebuilt.
+    // Every other entry loads the view of its type; the views read the entry's roles through their Loader.
+    delegate: DelegateChooser {
+        role: "view"
+        DelegateChoice { roleValue: "champion"; RecordEntry {} }
+        DelegateChoice { roleValue: "item"; RecordEntry {} }
+        DelegateChoice { roleValue: "augment"; RecordEntry {} }
+        DelegateChoice { roleValue: "trait"; RecordEntry {} }
+        DelegateChoice { roleValue: "comp"; RecordEntry {} }
+        DelegateChoice { roleValue: "gameinfo"; RecordEntry {} }
+        DelegateChoice { roleValue: "resource"; RecordEntry {} }
+        DelegateChoice {
+            Loader {
+                id: entry
+                required property int index
+                required property string entryType
+                required property string heading
+                required property bool disabled
+                required property string title
+                required property string subtitle
+                required property string icon
+                required property string iconColour
+                required property string keycap
+                required property var record
+                readonly property bool highlighted: index === list.highlightIndex
 
-        width: ListView.view.width - list.leftMargin - list.rightMargin
-        height: item ? item.implicitHeight : 0
-        // A delegate waiting in the reuse pool is no part of the list.
+                width: list.width - list.leftMargin - list.rightMargin
+                height: item ? item.implicitHeight : 0
+                // A delegate waiting in the reuse pool is no part of the list.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
+
+                sourceComponent: {
+                    switch (entryType) {
+                    case "heading": return headingRow
+                    case "scopeSuggestion":
+                    case "subfilterSuggestion": return suggestionRow
+                    case "system": return systemRow
+                    case "empty": return emptyNotice
+                    case "checklist": return checklist
+                    case "welcome": return welcomeLine
+                    case "browserRecord": return browserRow
+                    case "category": return categoryRow
+                    case "settings": return settingsView
+                    default: return null
+                    }
+                }
+            }
+        }
+    }
+
+    component RecordEntry: ListEntry {
+        id: frame
+        required property int index
+        required property var record
+
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        implicitHeight: row.implicitHeight
+        entryIndex: index
+        highlighted: index === ListView.view.highlightIndex
+        accessibleName: record.accessibleLabel !== undefined ? record.accessibleLabel : ""
         ListView.onPooled: visible = false
         ListView.onReused: visible = true
 
-        sourceComponent: {
-            switch (entryType) {
-            case "heading": return headingRow
-            case "scopeSuggestion":
-            case "subfilterSuggestion": return suggestionRow
-            case "system": return systemRow
-            case "empty": return emptyNotice
-            case "checklist": return checklist
-            case "welcome": return welcomeLine
-            case "browserRecord": return browserRow
-            case "category": return categoryRow
-            case "settings": return settingsView
-            default: return recordRow
-            }
+        ResultRow {
+            id: row
+            width: parent.width
+            row: frame.record
+            highlighted: frame.highlighted
+            hovered: frame.hovered
         }
     }
 
@@ -144,21 +181,4 @@ ListView {
         }
     }
     Component { id: settingsView; SettingsPanel {} }
-    Component {
-        id: recordRow
-        ListEntry {
-            id: frame
-            entryIndex: parent.index
-            highlighted: parent.highlighted
-            accessibleName: parent.record.accessibleLabel !== undefined ? parent.record.accessibleLabel : ""
-            implicitHeight: row.implicitHeight
-            ResultRow {
-                id: row
-                width: parent.width
-                row: frame.parent.record
-                highlighted: frame.highlighted
-                hovered: frame.hovered
-            }
-        }
-    }
 }

@@ -69,12 +69,20 @@ Item {
             visible: field.text.length === 0
             Accessible.ignored: true
 
-            // Pulses while it shows: every frame of it is drawn.
-            SequentialAnimation on opacity {
-                running: placeholderText.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 0.5; duration: 1500; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 0.5; to: 1; duration: 1500; easing.type: Easing.InOutQuad }
+            // Shown in a visible window: only then do the typing steps and the pulse run.
+            readonly property bool showing: visible && row.Window.window !== null && row.Window.window.visible
+            onShowingChanged: PaletteModel.placeholderShown(showing)
+            Component.onCompleted: if (showing) PaletteModel.placeholderShown(true)
+            Component.onDestruction: if (showing) PaletteModel.placeholderShown(false)
+
+            // Pulses from full to half opacity and back every 3 s (easing in and out), a step with each
+            // typed or deleted character rather than every frame: while the phrase is held complete the
+            // pulse rests and nothing is redrawn.
+            onTextChanged: {
+                const elapsed = Date.now() % 3000
+                const half = elapsed < 1500 ? elapsed / 1500 : (3000 - elapsed) / 1500
+                const eased = half < 0.5 ? 2 * half * half : 1 - Math.pow(-2 * half + 2, 2) / 2
+                opacity = 1 - 0.5 * eased
             }
         }
     }

@@ -45,6 +45,12 @@ QString entryTypeName(EntryType type)
     return {};
 }
 
+QString entryViewName(const ListEntry& entry)
+{
+    if (entry.type == EntryType::Record && entry.kind) return text(rowKindName(*entry.kind));
+    return entryTypeName(entry.type);
+}
+
 ResultListModel::ResultListModel(const RowServices& rows, QObject* parent) : QAbstractListModel(parent), rows_(rows) {}
 
 void ResultListModel::update(ListEntries next, const QString& systemDetail)
@@ -126,6 +132,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     case ValueRole: return QString::fromStdString(entry.value);
     case HeadingRole: return QString::fromStdString(entry.heading);
     case DisabledRole: return entry.disabled;
+    case ViewRole: return entryViewName(entry);
     case RecordRole:
         if (entry.type == EntryType::BrowserRecord)
             return QVariantMap{{QStringLiteral("imageUrl"),
@@ -198,7 +205,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const
         {EntryTypeRole, "entryType"}, {ValueRole, "value"},       {HeadingRole, "heading"},
         {DisabledRole, "disabled"},   {TitleRole, "title"},       {SubtitleRole, "subtitle"},
         {IconRole, "icon"},           {IconColourRole, "iconColour"}, {KeycapRole, "keycap"},
-        {RecordRole, "record"},
+        {RecordRole, "record"},       {ViewRole, "view"},
     };
 }
 

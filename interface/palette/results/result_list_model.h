@@ -27,6 +27,7 @@ public:
         IconColourRole,
         KeycapRole,
         RecordRole,
+        ViewRole,
     };
 
     // Result rows read their maps from `rows`.
@@ -55,6 +56,10 @@ private:
     QString systemDetail_;
     int highlight_ = -1;
 };
+
+// The view that draws an entry: a record's row kind ("champion", "item"...), any other entry's type name.
+// The list keeps reusable views apart by it, so a reused view never rebuilds as another.
+QString entryViewName(const ListEntry& entry);
 
 // "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
 // "system", "record": the names QML uses.
