@@ -152,6 +152,30 @@ TEST_F(GameArt, MissingOrBrokenArtKeepsTheStandIn)
     EXPECT_EQ(server_.requests().size(), asked);
 }
 
+// A picture whose art is on its way shows the drawn stand-in, then the art once it arrives.
+TEST_F(GameArt, TheStandInShowsWhileTheArtDownloads)
+{
+    engine_.addImportPath(QStringLiteral("qrc:/"));
+    server_.holdAnswers();
+    QQmlComponent component(&engine_);
+    component.setData("import QtQuick\nimport Qorvid.Palette\nRoundedImage { width: 32; height: 32; radius: 0 }",
+                      QUrl(QStringLiteral("qrc:/picture.qml")));
+    std::unique_ptr<QQuickItem> picture(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(picture) << component.errorString().toStdString();
+    picture->setParentItem(window_.contentItem());
+    picture->setProperty("source", p::resolveAssetUrl(art("lamp.png")));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->isVisible(); }, 10000)) << "the stand-in shows while the art is held";
+    QTest::qWait(50);
+    const QColor waiting = window_.grabWindow().pixelColor(16, 16);
+    EXPECT_NE(waiting, window_.color());
+    EXPECT_FALSE(near(waiting, Qt::red));
+
+    server_.releaseAnswers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(window_.grabWindow().pixelColor(16, 16), Qt::red); }, 10000))
+        << "the art replaces the stand-in";
+}
+
 TEST_F(GameArt, WithDownloadingOffNothingIsAsked)
 {
     art_->setEnabled(false);

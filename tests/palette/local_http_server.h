@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,6 +29,15 @@ public:
         bodies_[path] = {body, contentType};
     }
 
+    // While held, requests are taken and remembered but answered only once released (a slow network).
+    void holdAnswers() { holding_ = true; }
+    void releaseAnswers()
+    {
+        holding_ = false;
+        for (const auto& [socket, path] : held_) reply(socket, path);
+        held_.clear();
+    }
+
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     const QStringList& requests() const { return requests_; }
 
@@ -45,19 +57,31 @@ private:
             const QString path = QString::fromUtf8(request.split(' ').value(1));
             pending_.remove(socket);
             requests_ << path;
-            const auto found = bodies_.constFind(path);
-            QByteArray reply = found == bodies_.constEnd() ? QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n")
-                                                           : "HTTP/1.1 200 OK\r\nContent-Type: " + found->contentType +
-                                                                 "\r\nContent-Length: " + QByteArray::number(found->bytes.size()) + "\r\n";
-            reply += "Connection: close\r\n\r\n";
-            if (found != bodies_.constEnd()) reply += found->bytes;
-            socket->write(reply);
-            socket->disconnectFromHost();
+            if (holding_) {
+                held_.append({socket, path});
+                return;
+            }
+            reply(socket, path);
         });
+    }
+
+    void reply(QTcpSocket* socket, const QString& path)
+    {
+        if (!socket) return;
+        const auto found = bodies_.constFind(path);
+        QByteArray bytes = found == bodies_.constEnd() ? QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n")
+                                                       : "HTTP/1.1 200 OK\r\nContent-Type: " + found->contentType +
+                                                             "\r\nContent-Length: " + QByteArray::number(found->bytes.size()) + "\r\n";
+        bytes += "Connection: close\r\n\r\n";
+        if (found != bodies_.constEnd()) bytes += found->bytes;
+        socket->write(bytes);
+        socket->disconnectFromHost();
     }
 
     QTcpServer server_;
     QHash<QString, Body> bodies_;
     QHash<QTcpSocket*, QByteArray> pending_;
     QStringList requests_;
+    bool holding_ = false;
+    QList<QPair<QPointer<QTcpSocket>, QString>> held_;
 };

@@ -29,6 +29,7 @@ struct AssetRequest {
     QString path;         // "/images/champions/tft16_briar.png"
     double opacity = 1.0;
     double corner = 0.0; // the corners' radius as a fraction of the width; 0 for square corners
+    bool standIn = false; // the drawn stand-in even where the game's art could be had
     QSize size;
 };
 
@@ -51,6 +52,7 @@ AssetRequest parseRequest(const QString& id, const QSize& requestedSize)
         if (ok) request.opacity = std::clamp(opacity, 0.0, 1.0);
         const double corner = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("corner")).toDouble(&ok);
         if (ok) request.corner = std::clamp(corner, 0.0, 0.5);
+        request.standIn = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("standIn")) == u"1";
     }
     return request;
 }
@@ -167,7 +169,7 @@ private:
             complete({}, QStringLiteral("No asset at ") + request.path);
             return;
         }
-        if (!entry->remoteArt.empty() && art_) {
+        if (!entry->remoteArt.empty() && art_ && !request_.standIn) {
             loadRemoteArt(*entry);
             return;
         }

@@ -19,8 +19,9 @@ class RemoteStatIcons;
 // assets/ for that path, else, for a path of the catalog, a stand-in drawn for it; a stats-site icon comes
 // from the site when it answers, else the program's glyph of the stat. Any other path fails to load,
 // and the views hide the image. A path whose entry names the game's art on the mirror answers that art
-// through the art cache (downloaded only while downloading is on), else the stand-in. An "opacity" query (0 to 1) fades the answer; a "corner" query (a fraction
-// of the width, at most 0.5) rounds its corners.
+// through the art cache (downloaded only while downloading is on), else the stand-in; a "standIn=1"
+// query asks for the stand-in alone. An "opacity" query (0 to 1) fades the answer; a "corner" query (a
+// fraction of the width, at most 0.5) rounds its corners.
 class AssetImageProvider : public QQuickAsyncImageProvider {
 public:
     // `fileRoot` is where the shipped files live (":/qorvid/assets" in the program).

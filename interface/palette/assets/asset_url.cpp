@@ -51,6 +51,23 @@ QUrl statIconUrl(std::string_view key, double opacity)
     return url;
 }
 
+QString assetPathOf(const QUrl& url)
+{
+    if (url.scheme() != u"image" || url.host() != QString::fromUtf8(assetProviderName)) return {};
+    const QString path = QUrl::fromPercentEncoding(url.path(QUrl::FullyEncoded).mid(1).toUtf8());
+    return path.startsWith(u"https://") || path.startsWith(u"http://") ? path : u'/' + path;
+}
+
+QUrl standInPictureUrl(const QUrl& url)
+{
+    QUrl standIn = url;
+    QUrlQuery query(url);
+    query.removeAllQueryItems(QStringLiteral("standIn"));
+    query.addQueryItem(QStringLiteral("standIn"), QStringLiteral("1"));
+    standIn.setQuery(query);
+    return standIn;
+}
+
 QUrl roundedPictureUrl(const QUrl& url, double cornerFraction)
 {
     if (url.scheme() != u"image" || url.host() != QString::fromUtf8(assetProviderName) || cornerFraction <= 0) return url;

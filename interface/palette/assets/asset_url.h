@@ -20,6 +20,14 @@ QUrl resolveAssetUrl(const QString& path);
 // own asset; empty for a key without icon. `opacity` below 1 fades it (the ability text's icons).
 QUrl statIconUrl(std::string_view key, double opacity = 1.0);
 
+// The asset path a picture address of the asset table stands for ("/images/items/x.png", or the full
+// address of the mirror's art); empty for any other address.
+QString assetPathOf(const QUrl& url);
+
+// The picture at `url` as the asset table's drawn stand-in, never downloaded: what a view shows while
+// the game's art for it is on its way.
+QUrl standInPictureUrl(const QUrl& url);
+
 // The picture at `url` with its corners rounded by `cornerFraction` of its width, cut by the asset table
 // as it loads; an address outside the asset table is returned as it is (a square picture).
 QUrl roundedPictureUrl(const QUrl& url, double cornerFraction);

@@ -1,10 +1,13 @@
 #include "presentation/asset_helpers.h"
 
 #include "asset_paths.h"
+#include "assets/asset_catalog.h"
 #include "assets/asset_url.h"
 #include "presentation/qml_json.h"
 #include "record_view.h"
 #include "stat_presentation.h"
+
+#include <QQmlEngine>
 
 namespace qorvid::palette {
 
@@ -13,6 +16,15 @@ const QString costIconPath = QStringLiteral("/glyphs/cost.svg");
 }
 
 QUrl Assets::resolveAssetUrl(const QString& path) const { return palette::resolveAssetUrl(path); }
+
+QUrl Assets::standInWhileLoading(const QUrl& url) const
+{
+    QQmlEngine* engine = qmlEngine(this);
+    const QString path = assetPathOf(url);
+    AssetCatalog* catalog = engine && !path.isEmpty() ? AssetCatalog::of(*engine) : nullptr;
+    const std::optional<data::AssetEntry> entry = catalog ? catalog->entryFor(path.toStdString()) : std::nullopt;
+    return entry && !entry->remoteArt.empty() ? standInPictureUrl(url) : QUrl();
+}
 
 QUrl Assets::roundedPictureUrl(const QUrl& url, double radius, double side) const
 {

@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE QUrl resolveAssetUrl(const QString& path) const;
     // The picture at `url` with rounded corners (`radius` of `side` logical pixels).
     Q_INVOKABLE QUrl roundedPictureUrl(const QUrl& url, double radius, double side) const;
+    // The drawn stand-in of the picture at `url` while the game's art for it downloads; empty when the
+    // picture has no such art (it loads at once).
+    Q_INVOKABLE QUrl standInWhileLoading(const QUrl& url) const;
     // The icon of a statIcons key ("ad", "magicResist", …).
     Q_INVOKABLE QUrl statIconUrl(const QString& key) const;
     // The cost colour (the same colour as the text form "rgb(…)" of the data layer).
