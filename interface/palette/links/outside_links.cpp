@@ -3,6 +3,7 @@
 #include "blank.h"
 #include "build_settings.h"
 #include "record.h"
+#include "record_kind.h"
 #include "record_members.h"
 #include "text_case.h"
 
@@ -85,21 +86,6 @@ std::optional<std::string> nonEmpty(std::string_view text)
     return std::string(text);
 }
 
-// The kinds the detail view tells apart, in its own order.
-enum class DetailKind { Champion, Item, Augment, Trait, Comp, GameInfo, None };
-
-DetailKind detailKindOf(const Json& record)
-{
-    if (has(record, "cost")) return DetailKind::Champion;
-    if (has(record, "recipe")) return DetailKind::Item;
-    const bool compKeys = has(record, "carries") || has(record, "teamCode") || has(record, "link");
-    if (has(record, "tier") && !compKeys) return DetailKind::Augment;
-    if (has(record, "breakpoints")) return DetailKind::Trait;
-    if (compKeys) return DetailKind::Comp;
-    if (has(record, "category") && has(record, "keywords")) return DetailKind::GameInfo;
-    return DetailKind::None;
-}
-
 } // namespace
 
 std::optional<OutsideLink> rowButtonLink(RowKind kind, const Json& record)
@@ -125,23 +111,9 @@ std::optional<OutsideLink> rowButtonLink(RowKind kind, const Json& record)
     return std::nullopt;
 }
 
-std::optional<RowKind> actionKindOf(const Json& record)
-{
-    if (has(record, "url") && has(record, "icon") && has(record, "category")
-        && !(has(record, "keywords") && has(record, "data")))
-        return RowKind::Resource;
-    if (has(record, "cost")) return RowKind::Champion;
-    if (has(record, "recipe")) return RowKind::Item;
-    if (has(record, "tier") && !has(record, "carries")) return RowKind::Augment;
-    if (has(record, "breakpoints")) return RowKind::Trait;
-    if (has(record, "teamCode") || has(record, "carries")) return RowKind::Comp;
-    if (has(record, "keywords")) return RowKind::GameInfo;
-    return std::nullopt;
-}
-
 std::optional<std::string> webAddressOf(const Json& record)
 {
-    const std::optional<RowKind> kind = actionKindOf(record);
+    const std::optional<RowKind> kind = data::actionKindOf(record);
     if (!kind) return std::nullopt;
     switch (*kind) {
     case RowKind::Resource:
@@ -170,7 +142,7 @@ std::optional<std::string> webAddressOf(const Json& record)
 
 std::string_view detailLinkLabel(const Json& record)
 {
-    if (detailKindOf(record) == DetailKind::GameInfo) return {};
+    if (data::detailKindOf(record) == RowKind::GameInfo) return {};
     if (!stringField(record, "link").empty() || has(record, "carries") || has(record, "teamCode")) return "View Comp";
     return "Open on MetaTFT";
 }
@@ -179,20 +151,22 @@ std::optional<std::string> detailLinkTarget(const Json& record)
 {
     if (const std::string_view link = stringField(record, "link"); !link.empty()) return std::string(link);
     if (const std::string_view own = ownStatsLink(record); !own.empty()) return std::string(own);
-    switch (detailKindOf(record)) {
-    case DetailKind::Champion:
+    const std::optional<RowKind> kind = data::detailKindOf(record);
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+    case RowKind::Champion:
         return unitPage(record);
-    case DetailKind::Item:
+    case RowKind::Item:
         return statsSite("/items/") + capitalizedParts(data::recordId(record));
-    case DetailKind::Augment:
+    case RowKind::Augment:
         return statsSite("/augments/") + withoutWhitespace(recordName(record));
-    case DetailKind::Trait:
+    case RowKind::Trait:
         return traitPage(record);
-    case DetailKind::Comp:
+    case RowKind::Comp:
         if (has(record, "carries") || has(record, "teamCode")) return compPage(record);
         return std::nullopt;
-    case DetailKind::GameInfo:
-    case DetailKind::None:
+    case RowKind::GameInfo:
+    case RowKind::Resource:
         return std::nullopt;
     }
     return std::nullopt;
