@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "built_in_comps.h"
 #include "console_log.h"
+#include "host_names.h"
 #include "json_text.h"
 #include "normalize_set_data.h"
 #include "set_data_validation.h"
@@ -80,7 +81,7 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done)
         if (!fetched) return done(updateFailure(fetched.error()));
         if (!validateSetData(fetched.value())) return done(updateFailure(invalidDataMessage));
         auto document = std::make_shared<data::Json>(data::mergeBuiltInComps(std::move(fetched).value()));
-        host_.invoke("save_data", data::Json{{"data", *document}}, [this, done, document](HostBridge::Reply reply) {
+        host_.invoke(hostCommand::saveData, data::Json{{"data", *document}}, [this, done, document](HostBridge::Reply reply) {
             if (!reply) return done(updateFailure(reply.error()));
             const long long timestamp = clock_.nowMs();
             data::SetDataPtr setData = data::makeSetData(std::move(*document));
@@ -92,7 +93,7 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done)
 
 void SetDataPipeline::loadStoredSetData(std::function<void(data::SetDataPtr)> done)
 {
-    host_.invoke("load_data", data::Json::object(), [this, done](HostBridge::Reply reply) {
+    host_.invoke(hostCommand::loadData, data::Json::object(), [this, done](HostBridge::Reply reply) {
         if (!reply) {
             logToConsole("[DataUpdater] Load failed: " + reply.error());
             return done(nullptr);
