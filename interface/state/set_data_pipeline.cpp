@@ -21,8 +21,8 @@ constexpr char noRemoteAddressMessage[] = "this build has no download address";
 // Logs the first failing check of a document; true when it passes.
 bool validateSetData(const data::Json& document)
 {
-    if (const auto failure = data::setDataValidationFailure(document)) {
-        logToConsole(*failure);
+    if (const auto checked = data::checkSetData(document); !checked) {
+        logToConsole(checked.error());
         return false;
     }
     return true;
