@@ -1,6 +1,6 @@
 #include "ability_substitution.h"
 
-#include "ability_text.h"
+#include "ability_tables.h"
 #include "markup.h"
 #include "number_format.h"
 #include "scaling_values.h"

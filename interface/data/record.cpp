@@ -30,6 +30,12 @@ const Json* listField(const Json& record, std::string_view key)
     return value && value->is_array() ? value : nullptr;
 }
 
+const Json* objectField(const Json& record, std::string_view key)
+{
+    const Json* value = member(record, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
 bool has(const Json& record, std::string_view key) { return member(record, key) != nullptr; }
 
 std::string capitalized(std::string_view text)

@@ -19,6 +19,9 @@ std::optional<double> numberField(const Json& record, std::string_view key);
 // The list member `key`, or nullptr when it is absent or not a list.
 const Json* listField(const Json& record, std::string_view key);
 
+// The object member `key`, or nullptr when it is absent or not an object.
+const Json* objectField(const Json& record, std::string_view key);
+
 bool has(const Json& record, std::string_view key);
 
 inline std::string_view recordId(const Json& record) { return stringField(record, "id"); }

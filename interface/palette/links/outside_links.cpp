@@ -3,13 +3,12 @@
 #include "blank.h"
 #include "build_settings.h"
 #include "record.h"
-#include "record_kind.h"
-#include "record_members.h"
 #include "text_case.h"
 
 namespace qorvid::palette::links {
 
 using data::Json;
+using data::RecordKind;
 using data::has;
 using data::recordName;
 using data::stringField;
@@ -76,7 +75,7 @@ std::string compPage(const Json& comp) { return compSite("/team-comps/") + lower
 // The record's own stats-site address, `urls.metatft`, when it has a non-empty one.
 std::string_view ownStatsLink(const Json& record)
 {
-    const Json* urls = memberOf(record, "urls");
+    const Json* urls = data::objectField(record, "urls");
     return urls ? stringField(*urls, "metatft") : std::string_view();
 }
 
@@ -88,24 +87,24 @@ std::optional<std::string> nonEmpty(std::string_view text)
 
 } // namespace
 
-std::optional<OutsideLink> rowButtonLink(RowKind kind, const Json& record)
+std::optional<OutsideLink> rowButtonLink(RecordKind kind, const Json& record)
 {
     switch (kind) {
-    case RowKind::Champion:
+    case RecordKind::Champion:
         if (const std::string_view own = ownStatsLink(record); !own.empty()) return OutsideLink{std::string(own)};
         return OutsideLink{unitPage(record)};
-    case RowKind::Item:
+    case RecordKind::Item:
         return OutsideLink{statsSite("/items/") + capitalizedParts(data::recordId(record))};
-    case RowKind::Augment:
+    case RecordKind::Augment:
         return OutsideLink{augmentListPage()};
-    case RowKind::Trait:
+    case RecordKind::Trait:
         return OutsideLink{traitPage(record)};
-    case RowKind::Comp:
+    case RecordKind::Comp:
         if (const std::string_view link = stringField(record, "link"); !link.empty())
             return OutsideLink{std::string(link), false};
         return OutsideLink{compPage(record), false};
-    case RowKind::GameInfo:
-    case RowKind::Resource:
+    case RecordKind::GameInfo:
+    case RecordKind::Resource:
         return std::nullopt;
     }
     return std::nullopt;
@@ -113,27 +112,27 @@ std::optional<OutsideLink> rowButtonLink(RowKind kind, const Json& record)
 
 std::optional<std::string> webAddressOf(const Json& record)
 {
-    const std::optional<RowKind> kind = data::actionKindOf(record);
+    const std::optional<RecordKind> kind = data::actionKindOf(record);
     if (!kind) return std::nullopt;
     switch (*kind) {
-    case RowKind::Resource:
+    case RecordKind::Resource:
         return nonEmpty(stringField(record, "url"));
-    case RowKind::Champion:
+    case RecordKind::Champion:
         return unitPage(record);
-    case RowKind::Item: {
+    case RecordKind::Item: {
         const std::string_view apiName = stringField(record, "apiName");
         return statsSite("/items/") + std::string(apiName.empty() ? data::recordId(record) : apiName);
     }
-    case RowKind::Augment:
+    case RecordKind::Augment:
         return augmentListPage();
-    case RowKind::Trait:
+    case RecordKind::Trait:
         return traitPage(record);
-    case RowKind::Comp:
+    case RecordKind::Comp:
         if (const std::string_view link = stringField(record, "link"); !link.empty()) return std::string(link);
         return compPage(record);
-    case RowKind::GameInfo: {
+    case RecordKind::GameInfo: {
         if (const std::string_view url = stringField(record, "url"); !url.empty()) return std::string(url);
-        const Json* dataMember = memberOf(record, "data");
+        const Json* dataMember = data::objectField(record, "data");
         return dataMember ? nonEmpty(stringField(*dataMember, "url")) : std::nullopt;
     }
     }
@@ -142,7 +141,7 @@ std::optional<std::string> webAddressOf(const Json& record)
 
 std::string_view detailLinkLabel(const Json& record)
 {
-    if (data::detailKindOf(record) == RowKind::GameInfo) return {};
+    if (data::detailKindOf(record) == RecordKind::GameInfo) return {};
     if (!stringField(record, "link").empty() || has(record, "carries") || has(record, "teamCode")) return "View Comp";
     return "Open on MetaTFT";
 }
@@ -151,22 +150,22 @@ std::optional<std::string> detailLinkTarget(const Json& record)
 {
     if (const std::string_view link = stringField(record, "link"); !link.empty()) return std::string(link);
     if (const std::string_view own = ownStatsLink(record); !own.empty()) return std::string(own);
-    const std::optional<RowKind> kind = data::detailKindOf(record);
+    const std::optional<RecordKind> kind = data::detailKindOf(record);
     if (!kind) return std::nullopt;
     switch (*kind) {
-    case RowKind::Champion:
+    case RecordKind::Champion:
         return unitPage(record);
-    case RowKind::Item:
+    case RecordKind::Item:
         return statsSite("/items/") + capitalizedParts(data::recordId(record));
-    case RowKind::Augment:
+    case RecordKind::Augment:
         return statsSite("/augments/") + withoutWhitespace(recordName(record));
-    case RowKind::Trait:
+    case RecordKind::Trait:
         return traitPage(record);
-    case RowKind::Comp:
+    case RecordKind::Comp:
         if (has(record, "carries") || has(record, "teamCode")) return compPage(record);
         return std::nullopt;
-    case RowKind::GameInfo:
-    case RowKind::Resource:
+    case RecordKind::GameInfo:
+    case RecordKind::Resource:
         return std::nullopt;
     }
     return std::nullopt;

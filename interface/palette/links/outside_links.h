@@ -1,7 +1,7 @@
 #pragma once
 
 #include "json.h"
-#include "row_kind.h"
+#include "record_kind.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ struct OutsideLink {
 
 // The external-link button of a result row: champion, item, augment, trait and comp rows have one;
 // game-info and resource rows have none.
-std::optional<OutsideLink> rowButtonLink(RowKind kind, const data::Json& record);
+std::optional<OutsideLink> rowButtonLink(data::RecordKind kind, const data::Json& record);
 
 // "Open on the web" for the highlighted record, by data::actionKindOf: nothing for a game-info entry without an
 // address of its own, or for a record of no kind.
