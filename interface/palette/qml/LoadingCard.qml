@@ -14,7 +14,7 @@ Item {
         radius: 32
         samples: 33
         verticalOffset: 12
-        color: "#80000000"
+        color: Theme.cardShadow
     }
 
     Rectangle {
