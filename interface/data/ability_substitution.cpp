@@ -1,9 +1,10 @@
 #include "ability_substitution.h"
 
-#include "ability_text.h"
+#include "ability_tables.h"
 #include "markup.h"
 #include "number_format.h"
 #include "scaling_values.h"
+#include "text_scan.h"
 
 #include <algorithm>
 #include <array>
@@ -77,38 +78,26 @@ std::size_t markerRunLength(std::string_view text, std::size_t pos)
 
 std::string scaleIconsToMarkers(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto icon = scaleIconAt(text, i)) {
-            if (const auto stat = markerStatName(icon->letters)) {
-                out += marker(*stat);
-                i += icon->length;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return markup::rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        const auto icon = scaleIconAt(text, i);
+        if (!icon) return 0;
+        const auto stat = markerStatName(icon->letters);
+        if (!stat) return 0;
+        out += marker(*stat);
+        return icon->length;
+    });
 }
 
 std::string unparenthesiseMarkerRuns(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '(') {
-            const std::size_t run = markerRunLength(text, i + 1);
-            if (run > 0 && i + 1 + run < text.size() && text[i + 1 + run] == ')') {
-                out += ' ';
-                out.append(text.substr(i + 1, run));
-                i += run + 2;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return markup::rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (text[i] != '(') return 0;
+        const std::size_t run = markerRunLength(text, i + 1);
+        if (run == 0 || i + 1 + run >= text.size() || text[i + 1 + run] != ')') return 0;
+        out += ' ';
+        out.append(text.substr(i + 1, run));
+        return run + 2;
+    });
 }
 
 bool isSuppressed(std::string_view letters)
@@ -120,20 +109,15 @@ bool isSuppressed(std::string_view letters)
 
 std::string otherScaleIconsToValues(std::string_view text, const Json& variables)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto icon = scaleIconAt(text, i)) {
-            if (!isSuppressed(icon->letters)) {
-                const auto found = findScalingValues(icon->letters, variables);
-                if (found && found->values.size() >= 4) out += formatPerStarValues(found->values);
-            }
-            i += icon->length;
-            continue;
+    return markup::rewrite(text, [&variables](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        const auto icon = scaleIconAt(text, i);
+        if (!icon) return 0;
+        if (!isSuppressed(icon->letters)) {
+            const auto found = findScalingValues(icon->letters, variables);
+            if (found && found->values.size() >= 4) out += formatPerStarValues(found->values);
         }
-        out += text[i++];
-    }
-    return out;
+        return icon->length;
+    });
 }
 
 // A placeholder "@Name@" or "@Name*Multiplier@" at `pos`.
@@ -227,32 +211,21 @@ std::string placeholderValues(const Placeholder& placeholder, const Json& variab
 
 std::string placeholdersToValues(std::string_view text, const Json& variables)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto placeholder = placeholderAt(text, i)) {
-            const std::size_t end = i + placeholder->length;
-            out += placeholderValues(*placeholder, variables, end < text.size() && text[end] == '%');
-            i = end;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
+    return markup::rewrite(text, [&variables](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        const auto placeholder = placeholderAt(text, i);
+        if (!placeholder) return 0;
+        const std::size_t end = i + placeholder->length;
+        out += placeholderValues(*placeholder, variables, end < text.size() && text[end] == '%');
+        return placeholder->length;
+    });
 }
 
 std::string removeScaleIcons(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const auto icon = scaleIconAt(text, i)) {
-            i += icon->length;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
+    return markup::rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        const auto icon = scaleIconAt(text, i);
+        return icon ? icon->length : 0;
+    });
 }
 
 std::string_view glossaryDefinition(std::string_view name)
@@ -286,20 +259,17 @@ std::string withoutEmptyCounters(std::string_view text)
 
 std::string withoutMarkerBytes(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-        if (c != markerOpen && c != markerClose && c != removedCounter) out += c;
-    return out;
+    return markup::rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        const char c = text[i];
+        return c == markerOpen || c == markerClose || c == removedCounter ? 1 : 0;
+    });
 }
 
 std::string expandKeywordsAndUnitProperties(std::string_view text)
 {
-    constexpr std::string_view keywordPrefix = "{{TFT_Keyword_";
-    constexpr std::string_view propertyPrefix = "@TFTUnitProperty.:";
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    static constexpr std::string_view keywordPrefix = "{{TFT_Keyword_";
+    static constexpr std::string_view propertyPrefix = "@TFTUnitProperty.:";
+    const std::string expanded = markup::rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
         const std::string_view rest = text.substr(i);
         if (rest.starts_with(keywordPrefix)) {
             const std::size_t nameStart = i + keywordPrefix.size();
@@ -313,45 +283,35 @@ std::string expandKeywordsAndUnitProperties(std::string_view text)
                     out += ": ";
                     out += definition;
                 }
-                i = j + 2;
-                continue;
+                return j + 2 - i;
             }
         }
         if (rest.starts_with(propertyPrefix)) {
             const std::size_t close = text.find('@', i + propertyPrefix.size());
             if (close != std::string_view::npos) {
                 out += removedCounter;
-                i = close + 1;
-                continue;
+                return close + 1 - i;
             }
         }
-        out += text[i++];
-    }
-    return withoutEmptyCounters(out);
+        return 0;
+    });
+    return withoutEmptyCounters(expanded);
 }
 
 std::string keepUnconditionalSpans(std::string_view text)
 {
-    constexpr std::string_view conditional = "ShowIf.";
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '<') {
-            const auto tag = markup::tagAt(text, i, markup::TagNames::GameNames);
-            if (tag && !tag->closing && !tag->selfClosing && tag->name.starts_with(conditional)) {
-                const std::string_view condition = tag->name.substr(conditional.size());
-                const std::string closing = "</" + std::string(tag->name) + ">";
-                const std::string counterpart = "<ShowIfNot." + std::string(condition) + ">";
-                const std::size_t end = text.find(closing, i + tag->length);
-                if (end != std::string_view::npos && text.find(counterpart) != std::string_view::npos) {
-                    i = end + closing.size();
-                    continue;
-                }
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    static constexpr std::string_view conditional = "ShowIf.";
+    return markup::rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        if (text[i] != '<') return 0;
+        const auto tag = markup::tagAt(text, i, markup::TagNames::GameNames);
+        if (!tag || tag->closing || tag->selfClosing || !tag->name.starts_with(conditional)) return 0;
+        const std::string_view condition = tag->name.substr(conditional.size());
+        const std::string closing = "</" + std::string(tag->name) + ">";
+        const std::string counterpart = "<ShowIfNot." + std::string(condition) + ">";
+        const std::size_t end = text.find(closing, i + tag->length);
+        if (end == std::string_view::npos || text.find(counterpart) == std::string_view::npos) return 0;
+        return end + closing.size() - i;
+    });
 }
 
 std::string substituteVariables(std::string_view text, const Json& variables)

@@ -28,12 +28,6 @@ struct TextSegment {
 // "text", "damage", "heal", "bonus" or "scalingIndicator".
 std::string_view segmentTypeName(SegmentType type);
 
-// Keyword name to definition, in the order the game's glossary lists them.
-const std::vector<std::pair<std::string_view, std::string_view>>& keywordGlossary();
-
-// Scale icon names ("%i:scale<Name>%") that stand for no per-star value and are dropped from the text.
-const std::vector<std::string_view>& suppressedScaleStats();
-
 // Turns an ability text in the game's markup into coloured pieces. `variables` is the champion's
 // AbilityVariables map (variable name to per-star list); null (or a JSON null) selects the rendering
 // without variables, where every placeholder and scale marker disappears. An empty text gives no segment.

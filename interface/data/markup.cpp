@@ -1,5 +1,7 @@
 #include "markup.h"
 
+#include "text_scan.h"
+
 #include <array>
 #include <utility>
 
@@ -61,54 +63,31 @@ std::optional<Tag> tagAt(std::string_view text, std::size_t pos, TagNames names)
 
 std::string lineBreaksToNewlines(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '<' && i + 2 < text.size() && lower(text[i + 1]) == 'b' && lower(text[i + 2]) == 'r') {
-            std::size_t j = i + 3;
-            while (j < text.size() && text[j] == ' ') ++j;
-            if (j < text.size() && text[j] == '/') ++j;
-            if (j < text.size() && text[j] == '>') {
-                out += '\n';
-                i = j + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (text[i] != '<' || i + 2 >= text.size() || lower(text[i + 1]) != 'b' || lower(text[i + 2]) != 'r') return 0;
+        std::size_t j = i + 3;
+        while (j < text.size() && text[j] == ' ') ++j;
+        if (j < text.size() && text[j] == '/') ++j;
+        if (j >= text.size() || text[j] != '>') return 0;
+        out += '\n';
+        return j + 1 - i;
+    });
 }
 
 std::string removeTags(std::string_view text, TagNames names)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '<') {
-            if (const auto tag = tagAt(text, i, names); tag && !tag->selfClosing) {
-                i += tag->length;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [names](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        const auto tag = tagAt(text, i, names);
+        return tag && !tag->selfClosing ? tag->length : 0;
+    });
 }
 
 std::string removeSelfClosingTags(std::string_view text, TagNames names)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '<') {
-            if (const auto tag = tagAt(text, i, names); tag && tag->selfClosing) {
-                i += tag->length;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [names](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        const auto tag = tagAt(text, i, names);
+        return tag && tag->selfClosing ? tag->length : 0;
+    });
 }
 
 std::string decodeEntities(std::string_view text)
@@ -116,91 +95,55 @@ std::string decodeEntities(std::string_view text)
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> entities{{
         {"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""},
     }};
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [entity, character] : entities) {
-                if (text.substr(i).starts_with(entity)) {
-                    out += character;
-                    i += entity.size();
-                    replaced = true;
-                    break;
-                }
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (text[i] != '&') return 0;
+        for (const auto& [entity, character] : entities) {
+            if (text.substr(i).starts_with(entity)) {
+                out += character;
+                return entity.size();
             }
         }
-        if (!replaced) out += text[i++];
-    }
-    return out;
+        return 0;
+    });
 }
 
 std::string removeParenthesisedIconMarkers(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i).starts_with("(%i:")) {
-            const std::size_t close = text.find(')', i + 4);
-            if (close != std::string_view::npos) {
-                i = close + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        if (!text.substr(i).starts_with("(%i:")) return 0;
+        const std::size_t close = text.find(')', i + 4);
+        return close == std::string_view::npos ? 0 : close + 1 - i;
+    });
 }
 
 std::string removeIconMarkers(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i).starts_with("%i:")) {
-            const std::size_t close = text.find('%', i + 3);
-            if (close != std::string_view::npos) {
-                i = close + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        if (!text.substr(i).starts_with("%i:")) return 0;
+        const std::size_t close = text.find('%', i + 3);
+        return close == std::string_view::npos ? 0 : close + 1 - i;
+    });
 }
 
 std::string removeAnyIconMarkers(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i).starts_with("%i:")) {
-            i += 3;
-            while (i < text.size() && (isWordChar(text[i]) || text[i] == '.')) ++i;
-            if (i < text.size() && text[i] == '%') ++i;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        if (!text.substr(i).starts_with("%i:")) return 0;
+        std::size_t j = i + 3;
+        while (j < text.size() && (isWordChar(text[j]) || text[j] == '.')) ++j;
+        if (j < text.size() && text[j] == '%') ++j;
+        return j - i;
+    });
 }
 
 std::string removePlaceholders(std::string_view text, bool (*accepts)(char))
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '@') {
-            std::size_t j = i + 1;
-            while (j < text.size() && accepts(text[j])) ++j;
-            if (j > i + 1 && j < text.size() && text[j] == '@') {
-                i = j + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [accepts](std::string_view text, std::size_t i, std::string&) -> std::size_t {
+        if (text[i] != '@') return 0;
+        std::size_t j = i + 1;
+        while (j < text.size() && accepts(text[j])) ++j;
+        return j > i + 1 && j < text.size() && text[j] == '@' ? j + 1 - i : 0;
+    });
 }
 
 bool isPlaceholderChar(char c)
@@ -210,50 +153,34 @@ bool isPlaceholderChar(char c)
 
 std::string collapseBlanks(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (isBlank(text[i])) {
-            out += ' ';
-            while (i < text.size() && isBlank(text[i])) ++i;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (!isBlank(text[i])) return 0;
+        std::size_t j = i;
+        while (j < text.size() && isBlank(text[j])) ++j;
+        out += ' ';
+        return j - i;
+    });
 }
 
 std::string collapseNewlines(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '\n') {
-            std::size_t j = i;
-            while (j < text.size() && text[j] == '\n') ++j;
-            out.append(j - i >= 3 ? 2 : j - i, '\n');
-            i = j;
-            continue;
-        }
-        out += text[i++];
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (text[i] != '\n') return 0;
+        std::size_t j = i;
+        while (j < text.size() && text[j] == '\n') ++j;
+        out.append(j - i >= 3 ? 2 : j - i, '\n');
+        return j - i;
+    });
 }
 
 std::string trimBlanksAroundNewlines(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ') {
-            const bool afterNewline = !out.empty() && out.back() == '\n';
-            const bool beforeNewline = i + 1 < text.size() && text[i + 1] == '\n';
-            if (afterNewline || beforeNewline) continue;
-        }
-        out += c;
-    }
-    return out;
+    return rewrite(text, [](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
+        if (text[i] != ' ') return 0;
+        const bool afterNewline = !out.empty() && out.back() == '\n';
+        const bool beforeNewline = i + 1 < text.size() && text[i + 1] == '\n';
+        return afterNewline || beforeNewline ? 1 : 0;
+    });
 }
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to)

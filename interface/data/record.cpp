@@ -30,33 +30,13 @@ const Json* listField(const Json& record, std::string_view key)
     return value && value->is_array() ? value : nullptr;
 }
 
+const Json* objectField(const Json& record, std::string_view key)
+{
+    const Json* value = member(record, key);
+    return value && value->is_object() ? value : nullptr;
+}
+
 bool has(const Json& record, std::string_view key) { return member(record, key) != nullptr; }
-
-bool isChampion(const Json& record) { return has(record, "cost"); }
-
-bool isItem(const Json& record) { return has(record, "recipe") && !has(record, "cost"); }
-
-bool isComp(const Json& record)
-{
-    if (has(record, "cost") || has(record, "recipe")) return false;
-    const bool codeOrCarries = has(record, "teamCode") || has(record, "carries");
-    if (has(record, "tier")) return codeOrCarries;
-    return codeOrCarries || has(record, "link");
-}
-
-bool isAugment(const Json& record)
-{
-    return has(record, "tier") && !has(record, "cost") && !has(record, "recipe") && !has(record, "teamCode")
-        && !has(record, "link") && !has(record, "carries");
-}
-
-bool isTrait(const Json& record)
-{
-    return has(record, "breakpoints") && !has(record, "cost") && !has(record, "recipe") && !has(record, "teamCode")
-        && !has(record, "link") && !has(record, "carries") && !has(record, "tier");
-}
-
-bool isGameInfoEntry(const Json& record) { return has(record, "category") && has(record, "keywords"); }
 
 std::string capitalized(std::string_view text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -26,6 +27,24 @@ private:
     Result(std::in_place_index_t<I> index, V&& v) : state_(index, std::forward<V>(v)) {}
 
     std::variant<T, std::string> state_;
+};
+
+// The outcome of a fallible call that gives nothing back: done, or an error message.
+template <>
+class Result<void> {
+public:
+    static Result success() { return Result(std::nullopt); }
+    static Result failure(std::string message) { return Result(std::move(message)); }
+
+    bool ok() const { return !error_; }
+    explicit operator bool() const { return ok(); }
+
+    const std::string& error() const { return *error_; }
+
+private:
+    explicit Result(std::optional<std::string> error) : error_(std::move(error)) {}
+
+    std::optional<std::string> error_;
 };
 
 } // namespace qorvid::data

@@ -13,15 +13,16 @@ bool hasNonEmptyList(const Json& document, const char* key)
 }
 } // namespace
 
-std::optional<std::string> setDataValidationFailure(const Json& document)
+Result<void> checkSetData(const Json& document)
 {
+    using Checked = Result<void>;
     const auto setNumber = numberField(document, "setNumber");
-    if (!setNumber || !(*setNumber > 0)) return "Invalid set number";
-    if (trimmed(stringField(document, "setName")).empty()) return "Invalid set name";
-    if (!hasNonEmptyList(document, "champions")) return "No champions found";
-    if (!hasNonEmptyList(document, "items")) return "No items found";
-    if (!hasNonEmptyList(document, "traits")) return "No traits found";
-    return std::nullopt;
+    if (!setNumber || !(*setNumber > 0)) return Checked::failure("Invalid set number");
+    if (trimmed(stringField(document, "setName")).empty()) return Checked::failure("Invalid set name");
+    if (!hasNonEmptyList(document, "champions")) return Checked::failure("No champions found");
+    if (!hasNonEmptyList(document, "items")) return Checked::failure("No items found");
+    if (!hasNonEmptyList(document, "traits")) return Checked::failure("No traits found");
+    return Checked::success();
 }
 
 } // namespace qorvid::data

@@ -18,15 +18,16 @@ std::string displayPath(const QString& path)
     return QDir::toNativeSeparators(path).toStdString();
 }
 
-// Why the bytes make no object, or nothing when they do (then `object` holds it).
-std::optional<std::string> problemOf(const QByteArray& bytes, qint64 maxBytes, data::Json& object)
+// The object the bytes hold, or why they hold none.
+data::Result<data::Json> objectOf(const QByteArray& bytes, qint64 maxBytes)
 {
-    if (bytes.size() > maxBytes) return "it is larger than " + std::to_string(maxBytes) + " bytes";
-    data::Result<data::Json> parsed = data::parseJsonText(std::string_view(bytes.constData(), bytes.size()));
-    if (!parsed) return "it is " + parsed.error();
-    if (!parsed.value().is_object()) return std::string("it holds a JSON ") + parsed.value().type_name() + ", not an object";
-    object = std::move(parsed).value();
-    return std::nullopt;
+    using Parsed = data::Result<data::Json>;
+    if (bytes.size() > maxBytes) return Parsed::failure("it is larger than " + std::to_string(maxBytes) + " bytes");
+    Parsed parsed = data::parseJsonText(std::string_view(bytes.constData(), bytes.size()));
+    if (!parsed) return Parsed::failure("it is " + parsed.error());
+    if (!parsed.value().is_object())
+        return Parsed::failure(std::string("it holds a JSON ") + parsed.value().type_name() + ", not an object");
+    return parsed;
 }
 
 } // namespace
@@ -44,17 +45,21 @@ data::Result<JsonObjectFile> readJsonObjectFile(const QString& path, qint64 maxB
 
     JsonObjectFile read;
     if (bytes.trimmed().isEmpty()) return Read::success(std::move(read)); // holds nothing to keep
-    const auto problem = problemOf(bytes, maxBytes, read.object);
-    if (!problem) return Read::success(std::move(read));
+    data::Result<data::Json> object = objectOf(bytes, maxBytes);
+    if (object) {
+        read.object = std::move(object).value();
+        return Read::success(std::move(read));
+    }
+    const std::string& problem = object.error();
 
     const QString aside = path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!file.rename(aside))
-        return Read::failure(displayPath(path) + " cannot be used (" + *problem + ") and cannot be moved aside to "
+        return Read::failure(displayPath(path) + " cannot be used (" + problem + ") and cannot be moved aside to "
                              + displayPath(aside) + ": " + file.errorString().toStdString());
     qWarning().noquote() << QString::fromStdString("[Storage] Moved the unusable file " + displayPath(path) + " aside to "
-                                                   + displayPath(aside) + ": " + *problem);
+                                                   + displayPath(aside) + ": " + problem);
     read.movedAsideTo = aside;
-    read.problem = *problem;
+    read.problem = problem;
     return Read::success(std::move(read));
 }
 

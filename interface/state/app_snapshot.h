@@ -22,7 +22,7 @@ struct AppSnapshot {
     long long selectedIndex = 0;                // reset to 0 on every query change
     std::optional<std::string> expandedId;
     std::string query;
-    SearchScope searchScope{"all"};
+    SearchScope searchScope{scope::all};
     std::string activeTab{"comps"};             // persisted
     std::optional<Subfilter> activeSubfilter;
     RecordPtr selectedItem;                     // the record in the detail view; none shows the result list

@@ -3,6 +3,8 @@
 #include "compiled_in_set_data.h"
 #include "console_log.h"
 #include "data_refresh.h"
+#include "host_names.h"
+#include "onboarding_tasks.h"
 
 namespace qorvid::state {
 
@@ -14,8 +16,8 @@ InterfaceStartup::InterfaceStartup(Services services) : services_(services) {}
 
 void InterfaceStartup::start(std::function<void()> loadingEnded)
 {
-    windowToggled_ = services_.host.listen("window-toggled", [this](const data::Json&) {
-        services_.store.completeOnboardingTask("toggle_qorvid");
+    windowToggled_ = services_.host.listen(hostEvent::windowToggled, [this](const data::Json&) {
+        services_.store.completeOnboardingTask(task::toggleQorvid);
     });
     restoreHotkey();
     loadData(std::move(loadingEnded));
@@ -40,7 +42,7 @@ void InterfaceStartup::restoreHotkey()
 {
     const std::string hotkey = services_.settings.state()->globalHotkey;
     if (hotkey.empty() || hotkey == defaultGlobalHotkey) return; // the host registers the default itself
-    services_.host.invoke("update_global_hotkey", data::Json{{"shortcut", hotkey}}, [this](HostBridge::Reply reply) {
+    services_.host.invoke(hostCommand::updateGlobalHotkey, data::Json{{"shortcut", hotkey}}, [this](HostBridge::Reply reply) {
         if (reply) return;
         logToConsole("[App] Failed to restore hotkey: " + reply.error());
         services_.settings.setGlobalHotkey(std::string(defaultGlobalHotkey));

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "built_in_comps.h"
 #include "console_log.h"
+#include "host_names.h"
 #include "json_text.h"
 #include "mirror_game_file.h"
 #include "mirror_set_conversion.h"
@@ -24,8 +25,8 @@ constexpr char noRemoteAddressMessage[] = "this build has no download address";
 // Logs the first failing check of a document; true when it passes.
 bool validateSetData(const data::Json& document)
 {
-    if (const auto failure = data::setDataValidationFailure(document)) {
-        logToConsole(*failure);
+    if (const auto checked = data::checkSetData(document); !checked) {
+        logToConsole(checked.error());
         return false;
     }
     return true;
@@ -173,7 +174,7 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done, Down
         if (!fetched) return done(updateFailure(fetched.error()));
         if (!validateSetData(fetched.value())) return done(updateFailure(invalidDataMessage));
         auto document = std::make_shared<data::Json>(data::mergeBuiltInComps(std::move(fetched).value()));
-        host_.invoke("save_data", data::Json{{"data", *document}}, [this, done, document](HostBridge::Reply reply) {
+        host_.invoke(hostCommand::saveData, data::Json{{"data", *document}}, [this, done, document](HostBridge::Reply reply) {
             if (!reply) return done(updateFailure(reply.error()));
             const long long timestamp = clock_.nowMs();
             data::SetDataPtr setData = data::makeSetData(std::move(*document));
@@ -185,7 +186,7 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done, Down
 
 void SetDataPipeline::loadStoredSetData(std::function<void(data::SetDataPtr)> done)
 {
-    host_.invoke("load_data", data::Json::object(), [this, done](HostBridge::Reply reply) {
+    host_.invoke(hostCommand::loadData, data::Json::object(), [this, done](HostBridge::Reply reply) {
         if (!reply) {
             logToConsole("[DataUpdater] Load failed: " + reply.error());
             return done(nullptr);

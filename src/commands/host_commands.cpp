@@ -1,7 +1,7 @@
 #include "host_commands.h"
 
 #include "command_errors.h"
-#include "command_names.h"
+#include "host_names.h"
 #include "main_thread.h"
 #include "set_data_commands.h"
 #include "update_global_hotkey.h"
@@ -24,23 +24,23 @@ struct Command {
 };
 
 constexpr std::array commandTable{
-    Command{commands::saveData, RunsOn::Worker,
+    Command{state::hostCommand::saveData, RunsOn::Worker,
             [](const CommandServices& s, const data::Json& arguments, const std::string&) {
                 return saveData(s.setDataStore, arguments);
             }},
-    Command{commands::loadData, RunsOn::Worker,
+    Command{state::hostCommand::loadData, RunsOn::Worker,
             [](const CommandServices& s, const data::Json&, const std::string&) { return loadData(s.setDataStore); }},
-    Command{commands::clearData, RunsOn::Worker,
+    Command{state::hostCommand::clearData, RunsOn::Worker,
             [](const CommandServices& s, const data::Json&, const std::string&) { return clearData(s.setDataStore); }},
-    Command{commands::hideWindow, RunsOn::MainThread,
+    Command{state::hostCommand::hideWindow, RunsOn::MainThread,
             [](const CommandServices& s, const data::Json&, const std::string& callerWindow) {
                 return hideWindow(s.windows, callerWindow);
             }},
-    Command{commands::openSettings, RunsOn::Worker,
+    Command{state::hostCommand::openSettings, RunsOn::Worker,
             [](const CommandServices& s, const data::Json&, const std::string&) {
                 return openSettings(s.mainThread, s.windows);
             }},
-    Command{commands::updateGlobalHotkey, RunsOn::Worker,
+    Command{state::hostCommand::updateGlobalHotkey, RunsOn::Worker,
             [](const CommandServices& s, const data::Json& arguments, const std::string&) {
                 return updateGlobalHotkey(s.appState, s.mainThread, s.hotkey, arguments);
             }},

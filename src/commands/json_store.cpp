@@ -38,23 +38,25 @@ void JsonStore::Session::remove(const std::string& key)
     store_->contents_->erase(key);
 }
 
-std::optional<std::string> JsonStore::Session::save()
+data::Result<void> JsonStore::Session::save()
 {
+    using Done = data::Result<void>;
     const QString& path = store_->filePath_;
     const QString directory = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(directory)) return "cannot create the directory " + displayPath(directory);
+    if (!QDir().mkpath(directory)) return Done::failure("cannot create the directory " + displayPath(directory));
 
     std::string serialised;
     try {
         serialised = store_->contents_->dump();
     } catch (const data::Json::exception& error) {
-        return std::string("the stored values cannot be written as JSON: ") + error.what();
+        return Done::failure(std::string("the stored values cannot be written as JSON: ") + error.what());
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return "cannot write " + displayPath(path) + ": " + text(file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+        return Done::failure("cannot write " + displayPath(path) + ": " + text(file.errorString()));
     file.write(serialised.data(), static_cast<qint64>(serialised.size()));
-    if (!file.commit()) return "cannot write " + displayPath(path) + ": " + text(file.errorString());
-    return std::nullopt;
+    if (!file.commit()) return Done::failure("cannot write " + displayPath(path) + ": " + text(file.errorString()));
+    return Done::success();
 }
 
 JsonStore::JsonStore(QString filePath) : filePath_(std::move(filePath)) {}
@@ -63,16 +65,16 @@ data::Result<JsonStore::Session> JsonStore::open()
 {
     std::unique_lock lock(mutex_);
     if (!contents_)
-        if (const auto failure = load()) return data::Result<Session>::failure(*failure);
+        if (const auto loaded = load(); !loaded) return data::Result<Session>::failure(loaded.error());
     return data::Result<Session>::success(Session(*this, std::move(lock)));
 }
 
-std::optional<std::string> JsonStore::load()
+data::Result<void> JsonStore::load()
 {
     data::Result<services::JsonObjectFile> read = services::readJsonObjectFile(filePath_, maxFileBytes);
-    if (!read) return read.error();
+    if (!read) return data::Result<void>::failure(read.error());
     contents_ = std::move(read).value().object;
-    return std::nullopt;
+    return data::Result<void>::success();
 }
 
 } // namespace qorvid::host

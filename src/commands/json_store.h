@@ -28,8 +28,8 @@ public:
         void remove(const std::string& key); // an absent key is no error
 
         // Writes the whole object to the file, atomically: the file holds the old or the new content,
-        // never a mix. Creates the directory when it is missing. Returns the reason of a failure.
-        [[nodiscard]] std::optional<std::string> save();
+        // never a mix. Creates the directory when it is missing. Fails with the reason.
+        [[nodiscard]] data::Result<void> save();
 
     private:
         friend class JsonStore;
@@ -50,7 +50,7 @@ public:
     const QString& filePath() const { return filePath_; }
 
 private:
-    std::optional<std::string> load();
+    data::Result<void> load();
 
     const QString filePath_;
     std::mutex mutex_;

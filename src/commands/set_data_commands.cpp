@@ -19,7 +19,7 @@ CommandReply saveData(JsonStore& store, const data::Json& arguments)
     const auto timestamp = millisecondsSinceEpoch(std::chrono::system_clock::now());
     if (!timestamp.ok()) return rejected(errors::getTimestamp, timestamp.error());
     session.set(lastUpdateMember, timestamp.value());
-    if (const auto failure = session.save()) return rejected(errors::saveStore, *failure);
+    if (const auto saved = session.save(); !saved) return rejected(errors::saveStore, saved.error());
 
     logLine("✓ Saved data to disk (timestamp: " + std::to_string(timestamp.value()) + ")");
     return resolved();
@@ -41,7 +41,7 @@ CommandReply clearData(JsonStore& store)
 
     session.remove(setDataMember);
     session.remove(lastUpdateMember);
-    if (const auto failure = session.save()) return rejected(errors::saveStore, *failure);
+    if (const auto saved = session.save(); !saved) return rejected(errors::saveStore, saved.error());
 
     logLine("✓ Cleared stored data");
     return resolved();

@@ -22,15 +22,15 @@ CommandReply updateGlobalHotkey(AppState& appState, MainThread& mainThread, Hotk
     if (!wanted.ok()) return rejected(errors::invalidShortcut, wanted.error());
 
     if (const auto current = parseAccelerator(appState.currentShortcut); current.ok()) {
-        const auto failure = mainThread.await([&] { return hotkey.unregisterHotkey(current.value()); });
-        if (failure && *failure) // the command goes on: the new combination matters, not the old one
+        const auto released = mainThread.await([&] { return hotkey.unregisterHotkey(current.value()); });
+        if (released && !*released) // the command goes on: the new combination matters, not the old one
             qWarning().noquote() << QString::fromStdString("Could not unregister the hotkey " + appState.currentShortcut
-                                                           + ": " + **failure);
+                                                           + ": " + released->error());
     }
 
-    const auto refusal = mainThread.await([&] { return hotkey.registerHotkey(wanted.value()); });
-    if (!refusal) return rejected(errors::registerShortcut, errors::shuttingDown);
-    if (*refusal) return rejected(errors::registerShortcut, **refusal);
+    const auto registered = mainThread.await([&] { return hotkey.registerHotkey(wanted.value()); });
+    if (!registered) return rejected(errors::registerShortcut, errors::shuttingDown);
+    if (!*registered) return rejected(errors::registerShortcut, registered->error());
 
     appState.currentShortcut = shortcut;
     return resolved();

@@ -9,9 +9,6 @@
 
 namespace qorvid::host {
 
-// Told to the pages when the hotkey has shown the palette; its payload is null.
-inline constexpr char windowToggledEvent[] = "window-toggled";
-
 // The host's events, delivered to every listener of their name. Main thread only.
 class EventHub {
 public:

@@ -24,15 +24,15 @@ Host::~Host()
     workers_.waitForDone();
 }
 
-std::optional<std::string> Host::runSetupHook()
+data::Result<void> Host::runSetupHook()
 {
     const auto accelerator = parseAccelerator(defaultShortcut);
-    if (!accelerator.ok()) return accelerator.error();
+    if (!accelerator.ok()) return data::Result<void>::failure(accelerator.error());
     if (!hotkey_->unavailableReason()) {
-        if (auto refusal = hotkey_->registerHotkey(accelerator.value())) return refusal;
+        if (auto registered = hotkey_->registerHotkey(accelerator.value()); !registered) return registered;
     }
     windows_.attachFocusLossRule();
-    return std::nullopt;
+    return data::Result<void>::success();
 }
 
 void Host::showPalette()

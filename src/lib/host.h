@@ -33,9 +33,9 @@ public:
     Host& operator=(const Host&) = delete;
 
     // The set-up hook, once the palette exists: registers the default hotkey and attaches the
-    // focus-loss rule. Returns the reason start-up must be aborted. Where the platform has no global
+    // focus-loss rule. Fails with the reason start-up must be aborted. Where the platform has no global
     // hotkeys at all the start goes on without one (see hotkeyUnavailableReason).
-    std::optional<std::string> runSetupHook();
+    data::Result<void> runSetupHook();
 
     // Why no global hotkey can be had on this platform; nothing when the platform offers them.
     std::optional<std::string> hotkeyUnavailableReason() const { return hotkey_->unavailableReason(); }

@@ -156,8 +156,8 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
         reportFatal(QStringLiteral("Failed to start Qorvid: ") + errors);
         return startFailureExitCode;
     }
-    if (const auto failure = host.runSetupHook()) {
-        reportFatal(setupFailureLine(QString::fromStdString(*failure)));
+    if (const auto setup = host.runSetupHook(); !setup) {
+        reportFatal(setupFailureLine(QString::fromStdString(setup.error())));
         return setupFailureExitCode;
     }
     if (const auto reason = host.hotkeyUnavailableReason())

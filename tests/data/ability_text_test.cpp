@@ -1,3 +1,4 @@
+#include "ability_tables.h"
 #include "ability_text.h"
 #include "ability_text_style.h"
 #include "text_rendering_printers.h"

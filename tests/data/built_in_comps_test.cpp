@@ -1,6 +1,7 @@
 #include "build_settings.h"
 #include "built_in_comps.h"
 #include "record.h"
+#include "record_kind.h"
 
 #include <gtest/gtest.h>
 

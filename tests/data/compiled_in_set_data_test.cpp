@@ -2,6 +2,7 @@
 #include "compiled_in_set_data.h"
 #include "item_stats.h"
 #include "record.h"
+#include "record_kind.h"
 #include "set_data.h"
 #include "team_code.h"
 #include "team_planner_codes.h"

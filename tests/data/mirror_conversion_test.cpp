@@ -193,7 +193,7 @@ TEST(MirrorConversion, TakesTheStandardModeOfTheHighestSet)
     EXPECT_EQ(ids(document["champions"]), (Strings{"tft16_briar", "tft16_galio", "tft16_newcomer", "tft16_pet"}));
     EXPECT_EQ(ids(document["traits"]), (Strings{"TFT16_River", "TFT16_Brawler"}));
     EXPECT_EQ(document["gameInfo"], d::compiledInSetData()["gameInfo"]);
-    EXPECT_FALSE(d::setDataValidationFailure(document).has_value());
+    EXPECT_TRUE(d::checkSetData(document).ok());
     EXPECT_TRUE(d::normalizeSetData(document).ok());
 }
 
@@ -348,7 +348,7 @@ TEST(MirrorConversion, SetSixteenReferenceMatchesTheCompiledInDataset)
     const Json planner = plannerInMirrorShape(Json::parse(*codes));
     const Json document = converted(parsedGameFile(wrappedInMirrorShape(Json::parse(*game)).c_str()), &planner);
     const Json& ours = d::compiledInSetData();
-    ASSERT_FALSE(d::setDataValidationFailure(document).has_value());
+    ASSERT_TRUE(d::checkSetData(document).ok());
 
     // Champions: the same 101 (100 shop champions and Tibbers), same codes, traits, costs and unlocks.
     EXPECT_EQ(idSet(document["champions"]), idSet(ours["champions"]));

@@ -6,6 +6,7 @@
 #include "event_hub.h"
 #include "host.h"
 #include "host_application.h"
+#include "host_names.h"
 #include "window_labels.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,8 @@ public:
     explicit CommandChannel(qorvid::state::HostBridge& bridge)
         : QObject(QCoreApplication::instance()), bridge_(bridge), input_(STDIN_FILENO, QSocketNotifier::Read, this)
     {
-        toggled_ = bridge_.listen(qorvid::host::windowToggledEvent,
-                                  [](const Json&) { say(std::string("event ") + qorvid::host::windowToggledEvent); });
+        toggled_ = bridge_.listen(qorvid::state::hostEvent::windowToggled,
+                                  [](const Json&) { say(std::string("event ") + qorvid::state::hostEvent::windowToggled); });
         connect(&input_, &QSocketNotifier::activated, this, &CommandChannel::readInput);
     }
 

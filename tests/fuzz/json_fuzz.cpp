@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.ok() && again.value() == document);
 
     const d::Result<d::Json> normalized = d::normalizeSetData(document);
-    if (normalized) (void)d::setDataValidationFailure(normalized.value());
+    if (normalized) (void)d::checkSetData(normalized.value());
     return 0;
 }

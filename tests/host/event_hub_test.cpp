@@ -1,4 +1,5 @@
 #include "event_hub.h"
+#include "host_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ TEST(EventHub, EveryListenerOfTheEventHearsIt)
 {
     EventHub hub;
     std::vector<std::string> heard;
-    auto first = hub.listen(windowToggledEvent, [&](const Json& payload) { heard.push_back("first " + payload.dump()); });
+    auto first = hub.listen(state::hostEvent::windowToggled, [&](const Json& payload) { heard.push_back("first " + payload.dump()); });
     auto other = hub.listen("other-event", [&](const Json&) { heard.push_back("other"); });
-    auto second = hub.listen(windowToggledEvent, [&](const Json& payload) { heard.push_back("second " + payload.dump()); });
+    auto second = hub.listen(state::hostEvent::windowToggled, [&](const Json& payload) { heard.push_back("second " + payload.dump()); });
 
-    hub.publish(windowToggledEvent, nullptr);
+    hub.publish(state::hostEvent::windowToggled, nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"first null", "second null"}));
 }
 
@@ -28,19 +29,19 @@ TEST(EventHub, UnsubscribedListenersHearNothing)
     std::vector<std::string> heard;
     std::unique_ptr<state::HostBridge::Subscription> third;
     // The first listener ends the third one's subscription while the event is being delivered.
-    auto first = hub.listen(windowToggledEvent, [&](const Json&) {
+    auto first = hub.listen(state::hostEvent::windowToggled, [&](const Json&) {
         heard.push_back("first");
         third.reset();
     });
-    auto second = hub.listen(windowToggledEvent, [&](const Json&) { heard.push_back("second"); });
-    third = hub.listen(windowToggledEvent, [&](const Json&) { heard.push_back("third"); });
+    auto second = hub.listen(state::hostEvent::windowToggled, [&](const Json&) { heard.push_back("second"); });
+    third = hub.listen(state::hostEvent::windowToggled, [&](const Json&) { heard.push_back("third"); });
 
-    hub.publish(windowToggledEvent, nullptr);
+    hub.publish(state::hostEvent::windowToggled, nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 
     heard.clear();
     second.reset();
-    hub.publish(windowToggledEvent, nullptr);
+    hub.publish(state::hostEvent::windowToggled, nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
 }
 
@@ -49,7 +50,7 @@ TEST(EventHub, ASubscriptionMayOutliveTheHub)
     std::unique_ptr<state::HostBridge::Subscription> subscription;
     {
         EventHub hub;
-        subscription = hub.listen(windowToggledEvent, [](const Json&) {});
+        subscription = hub.listen(state::hostEvent::windowToggled, [](const Json&) {});
     }
     subscription.reset(); // must not touch the hub
 }

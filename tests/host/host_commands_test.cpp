@@ -143,7 +143,7 @@ TEST_F(HostCommandsTest, UpdateGlobalHotkeyReportsThatTheSystemRefusedTheCombina
     EXPECT_EQ(reply.error(),
               "Failed to register shortcut: global hotkeys need an X11 display, and Qt runs on \"offscreen\"");
     // A platform without global hotkeys does not stop the start: the player binds `qorvid --toggle`.
-    EXPECT_EQ(run.host->runSetupHook(), std::nullopt);
+    EXPECT_TRUE(run.host->runSetupHook().ok());
     EXPECT_EQ(run.host->hotkeyUnavailableReason(),
               "global hotkeys need an X11 display, and Qt runs on \"offscreen\"");
 }

@@ -1,6 +1,7 @@
 #include "outside_links.h"
 
 #include "build_settings.h"
+#include "row_kind.h"
 
 #include <gtest/gtest.h>
 

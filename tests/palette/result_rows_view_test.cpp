@@ -8,6 +8,7 @@
 #include "icon_font.h"
 #include "memory_storage.h"
 #include "record.h"
+#include "record_kind.h"
 #include "resources_catalogue.h"
 #include "row_services.h"
 

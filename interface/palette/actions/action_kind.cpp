@@ -1,8 +1,9 @@
 #include "action_kind.h"
 
 #include "app_records.h"
-#include "outside_links.h"
 #include "record.h"
+#include "record_kind.h"
+#include "row_kind.h"
 
 namespace qorvid::palette {
 
@@ -10,7 +11,7 @@ using data::has;
 
 bool offersActions(const data::Json& record)
 {
-    const std::optional<RowKind> kind = links::actionKindOf(record);
+    const std::optional<RowKind> kind = data::actionKindOf(record);
     if (!kind) return false;
     if (*kind != RowKind::GameInfo) return true;
     if (has(record, "url")) return true;
@@ -18,18 +19,7 @@ bool offersActions(const data::Json& record)
     return data != record.end() && data->is_object() && has(*data, "url");
 }
 
-std::string_view favoriteKindOf(const data::Json& record)
-{
-    if (has(record, "cost")) return "champion";
-    if (has(record, "recipe")) return "item";
-    if (has(record, "teamCode")) return "comp";
-    if (has(record, "tier")) return "augment";
-    if (has(record, "breakpoints")) return "trait";
-    const std::optional<RowKind> kind = links::actionKindOf(record);
-    if (kind == RowKind::Resource) return rowKindName(RowKind::Resource);
-    if (kind == RowKind::GameInfo) return rowKindName(RowKind::GameInfo);
-    return "comp";
-}
+std::string_view favoriteKindOf(const data::Json& record) { return rowKindName(data::favoriteKindOf(record)); }
 
 bool isCustomComp(const data::Json& record) { return data::recordId(record).starts_with(state::customCompIdPrefix); }
 

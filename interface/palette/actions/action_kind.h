@@ -5,17 +5,15 @@
 #include <string_view>
 
 // What the record actions need to know of a record, beyond the kind by which they go
-// (links::actionKindOf).
+// (data::actionKindOf).
 namespace qorvid::palette {
 
 // Whether the footer offers the actions menu for the record: every kind but a game-info entry, and a
 // game-info entry only when it has a url of its own or in its data.
 bool offersActions(const data::Json& record);
 
-// The kind a favorite of the record is stored with: "champion", "item", "comp", "augment" or "trait"
-// by the tests cost, recipe, teamCode, tier, breakpoints in this order; a record that passes none is a
-// "resource" when it is a resource link, a "gameinfo" when it is a game-info entry, and a "comp"
-// otherwise.
+// The name of the kind a favorite of the record is stored with (data::favoriteKindOf): "champion",
+// "item", "comp", "augment", "trait", "resource" or "gameinfo".
 std::string_view favoriteKindOf(const data::Json& record);
 
 // A comp the player saved: its id begins with "custom-".

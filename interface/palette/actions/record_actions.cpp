@@ -3,6 +3,7 @@
 #include "action_kind.h"
 #include "console_log.h"
 #include "custom_comp_name.h"
+#include "host_names.h"
 #include "onboarding_tasks.h"
 #include "outside_links.h"
 #include "record.h"
@@ -17,10 +18,6 @@
 #include <algorithm>
 
 namespace qorvid::palette {
-
-namespace {
-constexpr char hideWindowCommand[] = "hide_window";
-} // namespace
 
 void RecordActions::succeed(std::string title)
 {
@@ -59,7 +56,7 @@ bool RecordActions::openAndHideWindow(std::optional<std::string> address)
 {
     // Opened first: only a page that opened may take the palette's place.
     if (address && !open(*address)) return false;
-    s_.host.invoke(hideWindowCommand, data::Json::object(), [](state::HostBridge::Reply reply) {
+    s_.host.invoke(state::hostCommand::hideWindow, data::Json::object(), [](state::HostBridge::Reply reply) {
         if (!reply.ok()) state::logToConsole("[App] Failed to hide the window: " + reply.error());
     });
     return true;

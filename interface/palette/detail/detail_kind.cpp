@@ -1,20 +1,22 @@
 #include "detail_kind.h"
 
-#include "record.h"
+#include "record_kind.h"
 
 namespace qorvid::palette {
 
 DetailKind detailKindOf(const data::Json& record)
 {
-    using data::has;
-    if (!record.is_object()) return DetailKind::None;
-    const bool compKeys = has(record, "link") || has(record, "carries") || has(record, "teamCode");
-    if (has(record, "cost")) return DetailKind::Champion;
-    if (has(record, "recipe")) return DetailKind::Item;
-    if (has(record, "tier") && !compKeys) return DetailKind::Augment;
-    if (has(record, "breakpoints")) return DetailKind::Trait;
-    if (compKeys) return DetailKind::Comp;
-    if (has(record, "category") && has(record, "keywords")) return DetailKind::GameInfo;
+    const std::optional<data::RecordKind> kind = data::detailKindOf(record);
+    if (!kind) return DetailKind::None;
+    switch (*kind) {
+    case data::RecordKind::Champion: return DetailKind::Champion;
+    case data::RecordKind::Item: return DetailKind::Item;
+    case data::RecordKind::Augment: return DetailKind::Augment;
+    case data::RecordKind::Trait: return DetailKind::Trait;
+    case data::RecordKind::Comp: return DetailKind::Comp;
+    case data::RecordKind::GameInfo: return DetailKind::GameInfo;
+    case data::RecordKind::Resource: break; // the detail view never shows a resource link
+    }
     return DetailKind::None;
 }
 

@@ -6,9 +6,7 @@
 
 namespace qorvid::palette {
 
-// The kind of the record a detail view shows, told by the keys it carries (whatever their values), in
-// this order: cost, recipe, tier without carries/teamCode/link, breakpoints, any of link/carries/teamCode,
-// category with keywords. A record that passes no test has no body.
+// The kind of the record a detail view shows, by data::detailKindOf. A record of no kind has no body.
 enum class DetailKind { None, Champion, Item, Augment, Trait, Comp, GameInfo };
 
 DetailKind detailKindOf(const data::Json& record);

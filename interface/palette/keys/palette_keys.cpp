@@ -1,5 +1,6 @@
 #include "palette_keys.h"
 
+#include "onboarding_tasks.h"
 #include "tabs.h"
 
 namespace qorvid::palette {
@@ -7,9 +8,6 @@ namespace qorvid::palette {
 namespace {
 
 using E = PaletteEffect;
-
-constexpr char useTabsTask[] = "use_tabs";
-constexpr char useActionsTask[] = "use_actions";
 
 bool isArrow(Key key) { return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right; }
 
@@ -69,18 +67,18 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
     if (key == Key::Tab && !press.ctrlOrCmd() && !press.alt && !menu) {
         // In scope "all" Tab goes where the badge points: the scope the query names, else the Comps tab
         // (which is also where a badge shown for the Comps boost alone points).
-        if (c.scope == "all" && !c.namedScope.empty())
+        if (c.scope == state::scope::all && !c.namedScope.empty())
             add(E::ApplyScopeSuggestion, c.namedScope);
-        else if (c.scope == "all")
+        else if (c.scope == state::scope::all)
             add(E::SetActiveTab, std::string(state::tabs.front().id));
         else
             add(press.shift ? E::CycleTabBackward : E::CycleTabForward);
-        add(E::CompleteTask, useTabsTask);
+        add(E::CompleteTask, std::string(state::task::useTabs));
         return out;
     }
     if (const int n = digitIndex(key); n >= 0 && press.ctrlOrCmd() && !press.alt) {
         add(E::SetActiveTab, std::string(state::tabs[static_cast<std::size_t>(n)].id));
-        add(E::CompleteTask, useTabsTask);
+        add(E::CompleteTask, std::string(state::task::useTabs));
         return out;
     }
     if (const Key arrow = vimArrow(press); arrow != Key::Other) {
@@ -110,7 +108,7 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
             add(E::CloseActionsMenu);
         } else if (c.hasHighlightedRecord) {
             add(E::OpenActionsMenu);
-            add(E::CompleteTask, useActionsTask);
+            add(E::CompleteTask, std::string(state::task::useActions));
         }
         return out;
     }
@@ -146,7 +144,7 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
     if (key == Key::Backspace && !press.ctrlOrCmd() && !press.alt && queryIsEmpty(c.query)) {
         if (c.subfilterActive)
             add(E::ClearSubfilter);
-        else if (c.scope != "all")
+        else if (c.scope != state::scope::all)
             add(E::SetScopeAll);
         return out;
     }
@@ -155,7 +153,7 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
             add(E::CloseActionsMenu);
         else if (c.subfilterActive)
             add(E::ClearSubfilter);
-        else if (c.scope != "all")
+        else if (c.scope != state::scope::all)
             add(E::SetScopeAll);
         else if (!c.query.empty())
             add(E::ClearQuery);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search_scope.h"
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct KeyPress {
 struct PaletteKeyContext {
     bool actionsMenuOpen = false;
     std::string query;            // as typed
-    std::string scope = "all";
+    std::string scope{state::scope::all};
     bool subfilterActive = false;
     bool hasHighlightedRecord = false;
     bool highlightedIsCustomComp = false;

@@ -3,12 +3,12 @@
 #include "blank.h"
 #include "build_settings.h"
 #include "record.h"
-#include "record_members.h"
 #include "text_case.h"
 
 namespace qorvid::palette::links {
 
 using data::Json;
+using data::RecordKind;
 using data::has;
 using data::recordName;
 using data::stringField;
@@ -75,7 +75,7 @@ std::string compPage(const Json& comp) { return compSite("/team-comps/") + lower
 // The record's own stats-site address, `urls.metatft`, when it has a non-empty one.
 std::string_view ownStatsLink(const Json& record)
 {
-    const Json* urls = memberOf(record, "urls");
+    const Json* urls = data::objectField(record, "urls");
     return urls ? stringField(*urls, "metatft") : std::string_view();
 }
 
@@ -85,83 +85,54 @@ std::optional<std::string> nonEmpty(std::string_view text)
     return std::string(text);
 }
 
-// The kinds the detail view tells apart, in its own order.
-enum class DetailKind { Champion, Item, Augment, Trait, Comp, GameInfo, None };
-
-DetailKind detailKindOf(const Json& record)
-{
-    if (has(record, "cost")) return DetailKind::Champion;
-    if (has(record, "recipe")) return DetailKind::Item;
-    const bool compKeys = has(record, "carries") || has(record, "teamCode") || has(record, "link");
-    if (has(record, "tier") && !compKeys) return DetailKind::Augment;
-    if (has(record, "breakpoints")) return DetailKind::Trait;
-    if (compKeys) return DetailKind::Comp;
-    if (has(record, "category") && has(record, "keywords")) return DetailKind::GameInfo;
-    return DetailKind::None;
-}
-
 } // namespace
 
-std::optional<OutsideLink> rowButtonLink(RowKind kind, const Json& record)
+std::optional<OutsideLink> rowButtonLink(RecordKind kind, const Json& record)
 {
     switch (kind) {
-    case RowKind::Champion:
+    case RecordKind::Champion:
         if (const std::string_view own = ownStatsLink(record); !own.empty()) return OutsideLink{std::string(own)};
         return OutsideLink{unitPage(record)};
-    case RowKind::Item:
+    case RecordKind::Item:
         return OutsideLink{statsSite("/items/") + capitalizedParts(data::recordId(record))};
-    case RowKind::Augment:
+    case RecordKind::Augment:
         return OutsideLink{augmentListPage()};
-    case RowKind::Trait:
+    case RecordKind::Trait:
         return OutsideLink{traitPage(record)};
-    case RowKind::Comp:
+    case RecordKind::Comp:
         if (const std::string_view link = stringField(record, "link"); !link.empty())
             return OutsideLink{std::string(link), false};
         return OutsideLink{compPage(record), false};
-    case RowKind::GameInfo:
-    case RowKind::Resource:
+    case RecordKind::GameInfo:
+    case RecordKind::Resource:
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<RowKind> actionKindOf(const Json& record)
-{
-    if (has(record, "url") && has(record, "icon") && has(record, "category")
-        && !(has(record, "keywords") && has(record, "data")))
-        return RowKind::Resource;
-    if (has(record, "cost")) return RowKind::Champion;
-    if (has(record, "recipe")) return RowKind::Item;
-    if (has(record, "tier") && !has(record, "carries")) return RowKind::Augment;
-    if (has(record, "breakpoints")) return RowKind::Trait;
-    if (has(record, "teamCode") || has(record, "carries")) return RowKind::Comp;
-    if (has(record, "keywords")) return RowKind::GameInfo;
-    return std::nullopt;
-}
-
 std::optional<std::string> webAddressOf(const Json& record)
 {
-    const std::optional<RowKind> kind = actionKindOf(record);
+    const std::optional<RecordKind> kind = data::actionKindOf(record);
     if (!kind) return std::nullopt;
     switch (*kind) {
-    case RowKind::Resource:
+    case RecordKind::Resource:
         return nonEmpty(stringField(record, "url"));
-    case RowKind::Champion:
+    case RecordKind::Champion:
         return unitPage(record);
-    case RowKind::Item: {
+    case RecordKind::Item: {
         const std::string_view apiName = stringField(record, "apiName");
         return statsSite("/items/") + std::string(apiName.empty() ? data::recordId(record) : apiName);
     }
-    case RowKind::Augment:
+    case RecordKind::Augment:
         return augmentListPage();
-    case RowKind::Trait:
+    case RecordKind::Trait:
         return traitPage(record);
-    case RowKind::Comp:
+    case RecordKind::Comp:
         if (const std::string_view link = stringField(record, "link"); !link.empty()) return std::string(link);
         return compPage(record);
-    case RowKind::GameInfo: {
+    case RecordKind::GameInfo: {
         if (const std::string_view url = stringField(record, "url"); !url.empty()) return std::string(url);
-        const Json* dataMember = memberOf(record, "data");
+        const Json* dataMember = data::objectField(record, "data");
         return dataMember ? nonEmpty(stringField(*dataMember, "url")) : std::nullopt;
     }
     }
@@ -170,7 +141,7 @@ std::optional<std::string> webAddressOf(const Json& record)
 
 std::string_view detailLinkLabel(const Json& record)
 {
-    if (detailKindOf(record) == DetailKind::GameInfo) return {};
+    if (data::detailKindOf(record) == RecordKind::GameInfo) return {};
     if (!stringField(record, "link").empty() || has(record, "carries") || has(record, "teamCode")) return "View Comp";
     return "Open on MetaTFT";
 }
@@ -179,20 +150,22 @@ std::optional<std::string> detailLinkTarget(const Json& record)
 {
     if (const std::string_view link = stringField(record, "link"); !link.empty()) return std::string(link);
     if (const std::string_view own = ownStatsLink(record); !own.empty()) return std::string(own);
-    switch (detailKindOf(record)) {
-    case DetailKind::Champion:
+    const std::optional<RecordKind> kind = data::detailKindOf(record);
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+    case RecordKind::Champion:
         return unitPage(record);
-    case DetailKind::Item:
+    case RecordKind::Item:
         return statsSite("/items/") + capitalizedParts(data::recordId(record));
-    case DetailKind::Augment:
+    case RecordKind::Augment:
         return statsSite("/augments/") + withoutWhitespace(recordName(record));
-    case DetailKind::Trait:
+    case RecordKind::Trait:
         return traitPage(record);
-    case DetailKind::Comp:
+    case RecordKind::Comp:
         if (has(record, "carries") || has(record, "teamCode")) return compPage(record);
         return std::nullopt;
-    case DetailKind::GameInfo:
-    case DetailKind::None:
+    case RecordKind::GameInfo:
+    case RecordKind::Resource:
         return std::nullopt;
     }
     return std::nullopt;

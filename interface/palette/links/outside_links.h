@@ -1,7 +1,7 @@
 #pragma once
 
 #include "json.h"
-#include "row_kind.h"
+#include "record_kind.h"
 
 #include <optional>
 #include <string>
@@ -19,14 +19,9 @@ struct OutsideLink {
 
 // The external-link button of a result row: champion, item, augment, trait and comp rows have one;
 // game-info and resource rows have none.
-std::optional<OutsideLink> rowButtonLink(RowKind kind, const data::Json& record);
+std::optional<OutsideLink> rowButtonLink(data::RecordKind kind, const data::Json& record);
 
-// The kind by which the highlighted record's actions go, tested in this order: resource link (url, icon
-// and category, not both keywords and data), champion (cost), item (recipe), augment (tier, no carries),
-// trait (breakpoints), comp (teamCode or carries), game-info entry (keywords); none otherwise.
-std::optional<RowKind> actionKindOf(const data::Json& record);
-
-// "Open on the web" for the highlighted record, by actionKindOf: nothing for a game-info entry without an
+// "Open on the web" for the highlighted record, by data::actionKindOf: nothing for a game-info entry without an
 // address of its own, or for a record of no kind.
 std::optional<std::string> webAddressOf(const data::Json& record);
 

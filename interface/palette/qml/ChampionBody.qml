@@ -37,8 +37,8 @@ Grid {
                 anchors.fill: parent
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "transparent" }
-                    GradientStop { position: 0.55; color: Theme.alpha("#000000", 0.4) }
-                    GradientStop { position: 1.0; color: Theme.alpha("#000000", 0.9) }
+                    GradientStop { position: 0.55; color: Theme.splashShadeMiddle }
+                    GradientStop { position: 1.0; color: Theme.splashShadeBottom }
                 }
             }
             Column {
@@ -104,7 +104,7 @@ Grid {
                         width: costRow.implicitWidth + 14
                         height: 24
                         radius: 12
-                        color: Theme.alpha("#000000", 0.6)
+                        color: Theme.costBadgeFill
                         Accessible.role: Accessible.StaticText
                         Accessible.name: qsTr("Cost %1").arg(root.body.cost)
                         Row {
@@ -168,7 +168,7 @@ Grid {
                 anchors.verticalCenterOffset: 1
                 text: root.body.manaText
                 textFormat: Text.PlainText
-                color: Theme.alpha("#000000", 0.8)
+                color: Theme.manaText
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
             }

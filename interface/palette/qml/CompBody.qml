@@ -77,7 +77,7 @@ Column {
                 radius: 6
                 color: copyHover.hovered ? Theme.buttonHoverFill : "transparent"
                 border.width: 1
-                border.color: copyHover.hovered ? Theme.alpha("#ffffff", 0.3) : Theme.alpha("#ffffff", 0.15)
+                border.color: copyHover.hovered ? Theme.copyButtonHoverBorder : Theme.copyButtonBorder
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Copy Team Code")
                 Accessible.onPressAction: Detail.copyTeamCode()

@@ -17,7 +17,7 @@ Item {
         text: label.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: Theme.alpha("#000000", 0.6)
+        color: Theme.titleShadow
         font: label.font
         Accessible.ignored: true
     }

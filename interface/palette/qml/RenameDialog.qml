@@ -100,7 +100,7 @@ Popup {
             placeholderText: qsTr("Comp name")
             placeholderTextColor: Theme.placeholder
             color: Theme.textBright
-            selectionColor: Theme.alpha("#2b7fff", 0.45)
+            selectionColor: Theme.textSelection
             selectedTextColor: Theme.textWhite
             font.pixelSize: 14
             leftPadding: 12

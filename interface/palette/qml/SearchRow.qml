@@ -43,7 +43,7 @@ Item {
         text: PaletteModel.query
         onTextEdited: PaletteModel.query = text
         color: Theme.textBright
-        selectionColor: Theme.alpha("#2b7fff", 0.45)
+        selectionColor: Theme.textSelection
         selectedTextColor: Theme.textWhite
         font.pixelSize: Theme.textSearch
         leftPadding: 0

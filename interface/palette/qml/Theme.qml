@@ -65,6 +65,7 @@ QtObject {
     readonly property color fieldFill: "#1d293d"
     readonly property color fieldBorder: "#314158"
     readonly property color fieldFocusBorder: "#2b7fff"
+    readonly property color textSelection: alpha("#2b7fff", 0.45)
     readonly property color primaryFill: "#2b7fff"
     readonly property color primaryText: "#ffffff"
 
@@ -139,6 +140,17 @@ QtObject {
     readonly property color lootGold: "#ffb900"
     readonly property color lootShards: "#c27aff"
     readonly property color lootBand: alpha("#314158", 0.3)
+    readonly property color titleShadow: alpha("#000000", 0.6)
+    readonly property color splashShadeMiddle: alpha("#000000", 0.4)
+    readonly property color splashShadeBottom: alpha("#000000", 0.9)
+    readonly property color costBadgeFill: alpha("#000000", 0.6)
+    readonly property color manaText: alpha("#000000", 0.8)
+    readonly property color traitChipFill: alpha("#000000", 0.6)
+    readonly property color traitChipHoverFill: alpha("#000000", 0.4)
+    readonly property color traitChipBorder: alpha("#ffffff", 0.15)
+    readonly property color traitChipHoverBorder: alpha("#ffffff", 0.35)
+    readonly property color copyButtonBorder: alpha("#ffffff", 0.15)
+    readonly property color copyButtonHoverBorder: alpha("#ffffff", 0.3)
 
     // The home view: the first-use checklist, its celebration, the welcome line and the category rows
     readonly property color checklistFillFrom: alpha("#615fff", 0.1)

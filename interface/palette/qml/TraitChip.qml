@@ -11,9 +11,9 @@ Rectangle {
     implicitWidth: content.implicitWidth + 14
     implicitHeight: 26
     radius: height / 2
-    color: hover.hovered ? Theme.alpha("#000000", 0.4) : Theme.alpha("#000000", 0.6)
+    color: hover.hovered ? Theme.traitChipHoverFill : Theme.traitChipFill
     border.width: 1
-    border.color: hover.hovered ? Theme.alpha("#ffffff", 0.35) : Theme.alpha("#ffffff", 0.15)
+    border.color: hover.hovered ? Theme.traitChipHoverBorder : Theme.traitChipBorder
     Accessible.role: Accessible.StaticText
     Accessible.name: entry.name
 

@@ -2,8 +2,8 @@
 
 #include "assets/asset_url.h"
 #include "record.h"
+#include "row_styles.h"
 #include "scope_glyphs.h"
-#include "search_chrome.h"
 
 namespace qorvid::palette {
 
@@ -159,7 +159,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         case TitleRole: return QString::fromStdString(subfilterSuggestionTitle(row));
         case SubtitleRole: return QString::fromStdString(subfilterSuggestionSubtitle(row));
         case IconRole: return QStringLiteral("Filter");
-        case IconColourRole: return QString::fromStdString(qmlColour(subfilterColour(row.subfilter)));
+        case IconColourRole: return QString::fromStdString(styles::qmlColor(styles::subfilterColor(row.subfilter), 1.0));
         case KeycapRole: return QStringLiteral("Tab");
         }
         break;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "record_kind.h"
+
 #include <optional>
 #include <string_view>
 
 namespace qorvid::palette {
 
 // The kind of a result row: which group of the search results it is listed in.
-enum class RowKind { Champion, Item, Augment, Trait, Comp, GameInfo, Resource };
+using RowKind = data::RecordKind;
 
 // "champion", "item", "augment", "trait", "comp", "gameinfo", "resource": the names QML uses.
 std::string_view rowKindName(RowKind kind);

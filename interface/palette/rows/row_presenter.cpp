@@ -2,6 +2,7 @@
 
 #include "description_text.h"
 #include "number_format.h"
+#include "onboarding_tasks.h"
 #include "prettify_name.h"
 #include "record_members.h"
 #include "record.h"
@@ -240,7 +241,7 @@ RowChoice rowChoice(RowKind kind, const Json& record, long long timestamp)
     }
     choice.selectsRecord = true;
     choice.recentEntry = rowEntry(kind, record, timestamp);
-    if (kind == RowKind::Champion || kind == RowKind::Item) choice.completesTask = "search_any";
+    if (kind == RowKind::Champion || kind == RowKind::Item) choice.completesTask = std::string(state::task::searchAny);
     return choice;
 }
 

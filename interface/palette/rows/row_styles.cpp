@@ -3,6 +3,7 @@
 #include "asset_paths.h"
 #include "record.h"
 #include "record_members.h"
+#include "stat_presentation.h"
 #include "text_case.h"
 
 #include <algorithm>
@@ -13,13 +14,53 @@
 
 namespace qorvid::palette::styles {
 
+namespace {
+
+std::array<unsigned, 3> channelsOf(std::string_view colour)
+{
+    std::array<unsigned, 3> rgb{0, 0, 0};
+    const std::string text(colour);
+    if (colour.starts_with('#') && colour.size() == 7)
+        std::sscanf(text.c_str() + 1, "%2x%2x%2x", &rgb[0], &rgb[1], &rgb[2]);
+    else
+        std::sscanf(text.c_str(), "rgb(%u, %u, %u)", &rgb[0], &rgb[1], &rgb[2]);
+    return rgb;
+}
+
+struct TierColour {
+    std::string_view tier;
+    std::string_view colour;
+};
+constexpr std::array<TierColour, 3> subfilterTierColours{{
+    {"silver", "rgb(181, 181, 181)"},
+    {"gold", "rgb(234, 179, 8)"},
+    {"prismatic", "rgb(168, 85, 247)"},
+}};
+
+} // namespace
+
+std::string qmlColor(std::string_view colour, double opacity)
+{
+    const std::array<unsigned, 3> rgb = channelsOf(colour);
+    const int alpha = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+    char out[10];
+    std::snprintf(out, sizeof out, "#%02x%02x%02x%02x", alpha, rgb[0], rgb[1], rgb[2]);
+    return out;
+}
+
 std::string qmlColor(Colour colour)
 {
     if (colour.opacity >= 1.0) return std::string(colour.rgb);
-    const int alpha = static_cast<int>(std::lround(std::clamp(colour.opacity, 0.0, 1.0) * 255));
-    char prefix[4];
-    std::snprintf(prefix, sizeof prefix, "%02x", alpha);
-    return "#" + std::string(prefix) + std::string(colour.rgb.substr(1));
+    return qmlColor(colour.rgb, colour.opacity);
+}
+
+std::string subfilterColor(const state::Subfilter& subfilter)
+{
+    if (const int* cost = std::get_if<int>(&subfilter.value())) return data::costColor(*cost);
+    const std::string& tier = std::get<std::string>(subfilter.value());
+    for (const TierColour& t : subfilterTierColours)
+        if (t.tier == tier) return std::string(t.colour);
+    return std::string(subfilterTierColours.front().colour);
 }
 
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "json.h"
+#include "subfilter.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The style tables of result rows, badges, champion portraits and item icons: one place for each.
+// The style tables of result rows, badges, chips, champion portraits and item icons: one place for each.
 // Colours are sRGB hex with an opacity; `qmlColor` writes them as "#AARRGGBB" for the views.
 namespace qorvid::palette::styles {
 
@@ -14,8 +15,14 @@ struct Colour {
     std::string_view rgb;  // "#rrggbb"
     double opacity = 1.0;
 };
-// "#rrggbb" when opaque, else "#aarrggbb" with the opacity rounded to a byte.
+// "#rrggbb" (or "rgb(r, g, b)") at an opacity, as "#aarrggbb" with the opacity rounded to a byte: the one
+// conversion of colours for the views.
+std::string qmlColor(std::string_view colour, double opacity);
+// "#rrggbb" when opaque, else as above.
 std::string qmlColor(Colour colour);
+
+// The colour of a subfilter: a cost's costColor, a tier's colour ("rgb(r, g, b)"); any other tier is silver's.
+std::string subfilterColor(const state::Subfilter& subfilter);
 
 // A pill or badge: fill, text and border.
 struct PillStyle {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accelerator.h"
+#include "result.h"
 
 #include <functional>
 #include <memory>
@@ -20,12 +21,12 @@ public:
 
     virtual ~HotkeyBackend() = default;
 
-    // Returns the reason the system refused the combination (for example another program holds it),
-    // or nothing once it is registered.
-    [[nodiscard]] virtual std::optional<std::string> registerHotkey(const Accelerator& accelerator) = 0;
+    // Succeeds once the combination is registered; fails with the reason the system refused it (for
+    // example another program holds it).
+    [[nodiscard]] virtual data::Result<void> registerHotkey(const Accelerator& accelerator) = 0;
 
-    // Returns the reason of a failure, or nothing once the combination is released.
-    virtual std::optional<std::string> unregisterHotkey(const Accelerator& accelerator) = 0;
+    // Succeeds once the combination is released; fails with the reason.
+    virtual data::Result<void> unregisterHotkey(const Accelerator& accelerator) = 0;
 
     // Why this platform offers no system-wide hotkeys at all (nothing when it does): then every
     // registration is refused for that reason, whichever the combination.

@@ -1,6 +1,7 @@
 #include "toggle_handler.h"
 
 #include "event_hub.h"
+#include "host_names.h"
 #include "window_labels.h"
 #include "host_windows.h"
 
@@ -24,7 +25,7 @@ void showPalette(Windows& windows, EventHub& events)
 {
     if (!windows.window(QString::fromUtf8(mainWindowLabel))) return;
     windows.showMainWithFocus();
-    events.publish(windowToggledEvent, nullptr);
+    events.publish(state::hostEvent::windowToggled, nullptr);
 }
 
 } // namespace qorvid::host

@@ -10,8 +10,8 @@ class UnavailableHotkeyBackend final : public HotkeyBackend {
 public:
     explicit UnavailableHotkeyBackend(std::string reason) : reason_(std::move(reason)) {}
 
-    std::optional<std::string> registerHotkey(const Accelerator&) override { return reason_; }
-    std::optional<std::string> unregisterHotkey(const Accelerator&) override { return reason_; }
+    data::Result<void> registerHotkey(const Accelerator&) override { return data::Result<void>::failure(reason_); }
+    data::Result<void> unregisterHotkey(const Accelerator&) override { return data::Result<void>::failure(reason_); }
     std::optional<std::string> unavailableReason() const override { return reason_; }
 
 private:

@@ -79,31 +79,33 @@ public:
         for (const Registration& registration : registrations_) UnregisterHotKey(nullptr, registration.id);
     }
 
-    std::optional<std::string> registerHotkey(const Accelerator& accelerator) override
+    data::Result<void> registerHotkey(const Accelerator& accelerator) override
     {
+        using Done = data::Result<void>;
         const UINT key = virtualKeyOf(accelerator.key);
-        if (key == 0) return "no key of this keyboard types " + describe(accelerator);
+        if (key == 0) return Done::failure("no key of this keyboard types " + describe(accelerator));
         const int id = nextId_++;
         if (!RegisterHotKey(nullptr, id, modifiersOf(accelerator), key)) {
             const DWORD error = GetLastError();
             if (error == ERROR_HOTKEY_ALREADY_REGISTERED)
-                return describe(accelerator) + " is already taken by another program";
-            return "Windows refused " + describe(accelerator) + ": " + systemReason(error);
+                return Done::failure(describe(accelerator) + " is already taken by another program");
+            return Done::failure("Windows refused " + describe(accelerator) + ": " + systemReason(error));
         }
         registrations_.push_back({accelerator, id});
-        return std::nullopt;
+        return Done::success();
     }
 
-    std::optional<std::string> unregisterHotkey(const Accelerator& accelerator) override
+    data::Result<void> unregisterHotkey(const Accelerator& accelerator) override
     {
+        using Done = data::Result<void>;
         const auto found = std::find_if(registrations_.begin(), registrations_.end(),
                                         [&](const Registration& r) { return r.accelerator == accelerator; });
-        if (found == registrations_.end()) return describe(accelerator) + " is not registered";
+        if (found == registrations_.end()) return Done::failure(describe(accelerator) + " is not registered");
         const bool released = UnregisterHotKey(nullptr, found->id);
         const DWORD error = GetLastError();
         registrations_.erase(found);
-        if (!released) return systemReason(error);
-        return std::nullopt;
+        if (!released) return Done::failure(systemReason(error));
+        return Done::success();
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override

@@ -63,10 +63,10 @@ public:
         xcb_flush(connection_);
     }
 
-    std::optional<std::string> registerHotkey(const Accelerator& accelerator) override
+    data::Result<void> registerHotkey(const Accelerator& accelerator) override
     {
         const auto resolved = resolve(accelerator);
-        if (!resolved.ok()) return resolved.error();
+        if (!resolved.ok()) return data::Result<void>::failure(resolved.error());
         const Grab& grab = resolved.value();
 
         std::array<xcb_void_cookie_t, 4> cookies{};
@@ -85,22 +85,22 @@ public:
         if (refusal) {
             ungrab(grab); // the variants that were granted
             xcb_flush(connection_);
-            return refusal;
+            return data::Result<void>::failure(*refusal);
         }
         grabs_.push_back(grab);
-        return std::nullopt;
+        return data::Result<void>::success();
     }
 
-    std::optional<std::string> unregisterHotkey(const Accelerator& accelerator) override
+    data::Result<void> unregisterHotkey(const Accelerator& accelerator) override
     {
         const auto found = std::find_if(grabs_.begin(), grabs_.end(),
                                         [&](const Grab& grab) { return grab.accelerator == accelerator; });
-        if (found == grabs_.end()) return describe(accelerator) + " is not registered";
+        if (found == grabs_.end()) return data::Result<void>::failure(describe(accelerator) + " is not registered");
         ungrab(*found);
         xcb_flush(connection_);
         if (held_ && held_->accelerator == accelerator) held_.reset();
         grabs_.erase(found);
-        return std::nullopt;
+        return data::Result<void>::success();
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override

@@ -5,6 +5,7 @@
 #include "footer_texts.h"
 #include "highlight_moves.h"
 #include "highlighted_record.h"
+#include "host_names.h"
 #include "onboarding_tasks.h"
 #include "qt_key_press.h"
 #include "record.h"
@@ -20,9 +21,6 @@
 namespace qorvid::palette {
 
 namespace {
-
-constexpr char hideWindowCommand[] = "hide_window";
-constexpr char windowToggledEvent[] = "window-toggled";
 
 QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
 
@@ -49,7 +47,7 @@ PaletteController::PaletteController(Services services, QObject* parent)
     subscription_ = s_.store.subscribe([this](const state::AppSnapshotPtr& next, const state::AppSnapshotPtr& previous) {
         onStoreChanged(next, previous);
     });
-    windowToggled_ = s_.host.listen(windowToggledEvent, [this](const data::Json&) { windowToggled(); });
+    windowToggled_ = s_.host.listen(state::hostEvent::windowToggled, [this](const data::Json&) { windowToggled(); });
     // The "System" row is disabled while the refresh runs.
     connect(&s_.refresh, &DataRefreshModel::runningChanged, this, [this] { rebuild(false); });
     rebuild(true);
@@ -390,7 +388,7 @@ void PaletteController::clearFilter()
 
 void PaletteController::hideWindow()
 {
-    s_.host.invoke(hideWindowCommand, data::Json::object(), [](state::HostBridge::Reply reply) {
+    s_.host.invoke(state::hostCommand::hideWindow, data::Json::object(), [](state::HostBridge::Reply reply) {
         if (!reply.ok()) state::logToConsole("[App] Failed to hide the window: " + reply.error());
     });
 }

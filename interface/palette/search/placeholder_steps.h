@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search_scope.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,7 @@ inline constexpr int placeholderPauseMs = 500;
 // name matching Mac, iPhone, iPad or iPod) and "alt" elsewhere. In scope "all" the field searches every
 // kind: "Search Champions...", "Search Items...", "Search Augments...", "Search Traits...",
 // "Search Comps...", then the keys; in another scope it names only that scope ("Search Game Info...").
-std::vector<std::string> placeholderPhrases(std::string_view platformName, std::string_view scope = "all");
+std::vector<std::string> placeholderPhrases(std::string_view platformName, std::string_view scope = state::scope::all);
 
 PlaceholderStep placeholderStep(const PlaceholderState& state, std::size_t phraseLength, std::size_t phraseCount);
 

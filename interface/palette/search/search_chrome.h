@@ -42,10 +42,4 @@ std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<s
 // its first letter in upper case ("System").
 std::string scopeLabel(std::string_view scope);
 
-// The colour of a subfilter: a cost's costColor, a tier's colour.
-std::string subfilterColour(const state::Subfilter& subfilter);
-
-// "#rrggbb" (or "rgb(r, g, b)") at an opacity, as "#aarrggbb".
-std::string qmlColour(std::string_view colour, double opacity = 1.0);
-
 } // namespace qorvid::palette

@@ -31,7 +31,7 @@ private:
     void show(QString shown);
 
     std::string platformName_;
-    std::string scope_ = "all";
+    std::string scope_{state::scope::all};
     std::vector<std::string> phrases_;
     PlaceholderState state_;
     QString text_;
