@@ -1,9 +1,9 @@
 // The compiled-in dataset: parsing it, loading a store-ready copy, and decoding team codes against it.
-#include "built_in_comps.h"
-#include "compiled_in_set_data.h"
-#include "record.h"
-#include "set_data.h"
-#include "team_code.h"
+#include "data/built_in_comps.h"
+#include "data/compiled_in_set_data.h"
+#include "data/record.h"
+#include "data/set_data.h"
+#include "data/team_code.h"
 
 #include <benchmark/benchmark.h>
 

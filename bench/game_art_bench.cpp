@@ -1,13 +1,13 @@
 // First display of 20 rows of the game's art: 20 pictures asked for at once through the asset table,
 // served by an HTTP server on 127.0.0.1 in the game-data mirror's place, into an empty cache; the time
 // until every picture is shown. Runs offscreen.
-#include "art_cache.h"
-#include "assets/asset_catalog.h"
-#include "assets/asset_image_provider.h"
-#include "assets/asset_url.h"
-#include "set_data.h"
+#include "services/art_cache.h"
+#include "palette/assets/asset_catalog.h"
+#include "palette/assets/asset_image_provider.h"
+#include "palette/assets/asset_url.h"
+#include "data/set_data.h"
 
-#include "../tests/palette/local_http_server.h"
+#include "tests/palette/local_http_server.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // building the set document. The file is made here by repeating records of our own until it is tens of
 // MB, with the current set among many older ones, as the real file is. Reports the text's size. Peak
 // memory is measured on the command line, where nothing else is held: `/usr/bin/time -v qorvid-cli import`.
-#include "mirror_game_file.h"
-#include "mirror_set_conversion.h"
+#include "data/mirror_game_file.h"
+#include "data/mirror_set_conversion.h"
 
 #include <benchmark/benchmark.h>
 

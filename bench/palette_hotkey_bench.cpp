@@ -3,7 +3,7 @@
 // the palette is hidden, and times until the palette is viewable and has the keyboard focus.
 // QORVID_BINARY names the program; an X error on a helper window of Qt's that vanishes mid-search is
 // ignored, and the program ends with the benchmark.
-#include "x_program.h"
+#include "bench/x_program.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>

@@ -1,12 +1,12 @@
 // The palette as the player feels it, in a real window (run it under an X server; bench/palette_bench.sh
 // starts one): the time from a typed character to the frame that shows the updated list, and the
 // resident memory after typing 50 queries. The renderer is Qt's choice, or QT_QUICK_BACKEND=software.
-#include "clock.h"
-#include "compiled_in_set_data.h"
-#include "file_key_value_storage.h"
-#include "host_bridge.h"
-#include "network_http_client.h"
-#include "palette_interface.h"
+#include "state/clock.h"
+#include "data/compiled_in_set_data.h"
+#include "services/file_key_value_storage.h"
+#include "state/host_bridge.h"
+#include "services/network_http_client.h"
+#include "palette/palette_interface.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

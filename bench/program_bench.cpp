@@ -2,7 +2,7 @@
 // bench/palette_bench.sh starts both): how long a cold start takes until the palette is mapped and first
 // painted, how much memory it holds 5 s after the start, and how much CPU it uses while shown and while
 // hidden with nobody touching it. QORVID_BINARY names the program.
-#include "x_program.h"
+#include "bench/x_program.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Rendering every text of the compiled-in dataset: each ability with its variables, and each item,
 // augment and trait description with its effects, as the detail views and hover cards do.
-#include "ability_text.h"
-#include "compiled_in_set_data.h"
-#include "description_text.h"
-#include "record.h"
-#include "set_data.h"
+#include "data/ability_text.h"
+#include "data/compiled_in_set_data.h"
+#include "data/description_text.h"
+#include "data/record.h"
+#include "data/set_data.h"
 
 #include <benchmark/benchmark.h>
 

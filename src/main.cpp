@@ -1,4 +1,4 @@
-#include "host_application.h"
+#include "lib/host_application.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

@@ -1,6 +1,6 @@
-#include "ability_text.h"
-#include "markup.h"
-#include "text_case.h"
+#include "data/ability_text.h"
+#include "data/markup.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

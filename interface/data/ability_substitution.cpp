@@ -1,10 +1,10 @@
-#include "ability_substitution.h"
+#include "data/ability_substitution.h"
 
-#include "ability_tables.h"
-#include "markup.h"
-#include "number_format.h"
-#include "scaling_values.h"
-#include "text_scan.h"
+#include "data/ability_tables.h"
+#include "data/markup.h"
+#include "data/number_format.h"
+#include "data/scaling_values.h"
+#include "data/text_scan.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ability_tables.h"
+#include "data/ability_tables.h"
 
 namespace qorvid::data {
 

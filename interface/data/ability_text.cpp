@@ -1,8 +1,8 @@
-#include "ability_text.h"
+#include "data/ability_text.h"
 
-#include "ability_substitution.h"
-#include "markup.h"
-#include "text_case.h"
+#include "data/ability_substitution.h"
+#include "data/markup.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ability_text_style.h"
+#include "data/ability_text_style.h"
 
 #include <array>
 

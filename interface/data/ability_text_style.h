@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ability_text.h"
+#include "data/ability_text.h"
 
 #include <string_view>
 #include <utility>

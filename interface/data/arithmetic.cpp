@@ -1,4 +1,4 @@
-#include "arithmetic.h"
+#include "data/arithmetic.h"
 
 #include <charconv>
 #include <cmath>

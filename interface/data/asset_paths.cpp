@@ -1,7 +1,7 @@
-#include "asset_paths.h"
+#include "data/asset_paths.h"
 
-#include "markup.h"
-#include "text_case.h"
+#include "data/markup.h"
+#include "data/text_case.h"
 
 namespace qorvid::data::assets {
 

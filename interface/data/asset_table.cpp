@@ -1,11 +1,11 @@
-#include "asset_table.h"
+#include "data/asset_table.h"
 
-#include "asset_paths.h"
-#include "markup.h"
-#include "prettify_name.h"
-#include "record.h"
-#include "stat_presentation.h"
-#include "text_case.h"
+#include "data/asset_paths.h"
+#include "data/markup.h"
+#include "data/prettify_name.h"
+#include "data/record.h"
+#include "data/stat_presentation.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

@@ -1,6 +1,6 @@
-#include "blank.h"
+#include "data/blank.h"
 
-#include "text_case.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

@@ -1,7 +1,7 @@
-#include "built_in_comps.h"
+#include "data/built_in_comps.h"
 
-#include "build_settings.h"
-#include "record.h"
+#include "data/build_settings.h"
+#include "data/record.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "champion_lookup.h"
+#include "data/champion_lookup.h"
 
-#include "blank.h"
-#include "text_case.h"
+#include "data/blank.h"
+#include "data/text_case.h"
 
 #include <string>
 

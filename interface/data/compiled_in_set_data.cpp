@@ -1,8 +1,8 @@
-#include "compiled_in_set_data.h"
+#include "data/compiled_in_set_data.h"
 
-#include "built_in_comps.h"
-#include "normalize_set_data.h"
-#include "utc_time.h"
+#include "data/built_in_comps.h"
+#include "data/normalize_set_data.h"
+#include "data/utc_time.h"
 
 #include <stdexcept>
 #include <string_view>

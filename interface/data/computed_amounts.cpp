@@ -1,4 +1,4 @@
-#include "computed_amounts.h"
+#include "data/computed_amounts.h"
 
 #include <array>
 

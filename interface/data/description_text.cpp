@@ -1,8 +1,8 @@
-#include "description_text.h"
+#include "data/description_text.h"
 
-#include "formula_placeholders.h"
-#include "markup.h"
-#include "text_case.h"
+#include "data/formula_placeholders.h"
+#include "data/markup.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

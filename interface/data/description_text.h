@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "tagged_text.h"
+#include "data/json.h"
+#include "data/tagged_text.h"
 
 #include <string>
 #include <string_view>

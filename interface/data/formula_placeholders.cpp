@@ -1,9 +1,9 @@
-#include "formula_placeholders.h"
+#include "data/formula_placeholders.h"
 
-#include "arithmetic.h"
-#include "markup.h"
-#include "number_format.h"
-#include "text_case.h"
+#include "data/arithmetic.h"
+#include "data/markup.h"
+#include "data/number_format.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <vector>

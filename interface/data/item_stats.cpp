@@ -1,7 +1,7 @@
-#include "item_stats.h"
+#include "data/item_stats.h"
 
-#include "blank.h"
-#include "text_case.h"
+#include "data/blank.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "data/json_text.h"
 
 #include <string>
 

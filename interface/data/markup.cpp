@@ -1,6 +1,6 @@
-#include "markup.h"
+#include "data/markup.h"
 
-#include "text_scan.h"
+#include "data/text_scan.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "mirror_game_file.h"
+#include "data/mirror_game_file.h"
 
-#include "json_text.h"
+#include "data/json_text.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "result.h"
+#include "data/json.h"
+#include "data/result.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
-#include "mirror_set_conversion.h"
+#include "data/mirror_set_conversion.h"
 
-#include "compiled_in_set_data.h"
-#include "mirror_game_file.h"
-#include "record.h"
-#include "text_case.h"
+#include "data/compiled_in_set_data.h"
+#include "data/mirror_game_file.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 #include <cmath>
 #include <optional>

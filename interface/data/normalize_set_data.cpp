@@ -1,7 +1,7 @@
-#include "normalize_set_data.h"
+#include "data/normalize_set_data.h"
 
-#include "item_stats.h"
-#include "record.h"
+#include "data/item_stats.h"
+#include "data/record.h"
 
 #include <string>
 

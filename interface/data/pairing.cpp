@@ -1,7 +1,7 @@
-#include "pairing.h"
+#include "data/pairing.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <optional>

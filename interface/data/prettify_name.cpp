@@ -1,7 +1,7 @@
-#include "prettify_name.h"
+#include "data/prettify_name.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 

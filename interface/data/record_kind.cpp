@@ -1,6 +1,6 @@
-#include "record_kind.h"
+#include "data/record_kind.h"
 
-#include "record.h"
+#include "data/record.h"
 
 namespace qorvid::data {
 

@@ -1,7 +1,7 @@
-#include "record_view.h"
+#include "data/record_view.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

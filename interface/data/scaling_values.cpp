@@ -1,6 +1,6 @@
-#include "scaling_values.h"
+#include "data/scaling_values.h"
 
-#include "computed_amounts.h"
+#include "data/computed_amounts.h"
 
 #include <array>
 #include <cmath>

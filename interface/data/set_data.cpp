@@ -1,7 +1,7 @@
-#include "set_data.h"
+#include "data/set_data.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

@@ -1,7 +1,7 @@
-#include "set_data_validation.h"
+#include "data/set_data_validation.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 namespace qorvid::data {
 

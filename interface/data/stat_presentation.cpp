@@ -1,11 +1,11 @@
-#include "stat_presentation.h"
+#include "data/stat_presentation.h"
 
-#include "asset_paths.h"
-#include "build_settings.h"
-#include "number_format.h"
-#include "record.h"
-#include "tagged_text.h"
-#include "text_case.h"
+#include "data/asset_paths.h"
+#include "data/build_settings.h"
+#include "data/number_format.h"
+#include "data/record.h"
+#include "data/tagged_text.h"
+#include "data/text_case.h"
 
 #include <cmath>
 

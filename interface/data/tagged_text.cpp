@@ -1,6 +1,6 @@
-#include "tagged_text.h"
+#include "data/tagged_text.h"
 
-#include "markup.h"
+#include "data/markup.h"
 
 #include <algorithm>
 #include <array>

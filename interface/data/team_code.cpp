@@ -1,8 +1,8 @@
-#include "team_code.h"
+#include "data/team_code.h"
 
-#include "record.h"
-#include "team_planner_codes.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/team_planner_codes.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_view.h"
+#include "data/record_view.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "team_planner_codes.h"
+#include "data/team_planner_codes.h"
 
-#include "compiled_in_set_data.h"
-#include "record.h"
+#include "data/compiled_in_set_data.h"
+#include "data/record.h"
 
 #include <string>
 #include <unordered_map>

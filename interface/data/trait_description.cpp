@@ -1,8 +1,8 @@
-#include "description_text.h"
+#include "data/description_text.h"
 
-#include "markup.h"
-#include "number_format.h"
-#include "text_case.h"
+#include "data/markup.h"
+#include "data/number_format.h"
+#include "data/text_case.h"
 
 #include <charconv>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "utc_time.h"
+#include "data/utc_time.h"
 
 #include <chrono>
 

@@ -1,12 +1,12 @@
-#include "interface_setup.h"
+#include "palette/interface_setup.h"
 
-#include "clock.h"
-#include "data_directory.h"
-#include "file_key_value_storage.h"
-#include "network_http_client.h"
-#include "storage_notices.h"
-#include "thread_pool_work.h"
-#include "palette_interface.h"
+#include "state/clock.h"
+#include "services/data_directory.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
+#include "palette/notifications/storage_notices.h"
+#include "services/thread_pool_work.h"
+#include "palette/palette_interface.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
-#include "palette_interface.h"
+#include "palette/palette_interface.h"
 
-#include "shadow_image.h"
+#include "palette/presentation/shadow_image.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
-#include "art_cache.h"
+#include "services/art_cache.h"
 
-#include "build_settings.h"
+#include "data/build_settings.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

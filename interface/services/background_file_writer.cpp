@@ -1,4 +1,4 @@
-#include "background_file_writer.h"
+#include "services/background_file_writer.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "data_directory.h"
+#include "services/data_directory.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "file_key_value_storage.h"
+#include "services/file_key_value_storage.h"
 
 #include <QDebug>
 #include <QDir>

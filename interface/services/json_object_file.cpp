@@ -1,6 +1,6 @@
-#include "json_object_file.h"
+#include "services/json_object_file.h"
 
-#include "json_text.h"
+#include "data/json_text.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "network_http_client.h"
+#include "services/network_http_client.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http_client.h"
+#include "data/http_client.h"
 
 #include <QObject>
 

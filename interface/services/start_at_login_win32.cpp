@@ -1,5 +1,5 @@
 // Start at login on Windows: a value named after the product in the user's Run key.
-#include "start_at_login.h"
+#include "services/start_at_login.h"
 
 #include <QDir>
 #include <QSettings>

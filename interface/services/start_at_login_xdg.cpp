@@ -1,7 +1,7 @@
 // Start at login on Linux and other XDG desktops: an autostart entry named after the application.
-#include "start_at_login.h"
+#include "services/start_at_login.h"
 
-#include "data_directory.h"
+#include "services/data_directory.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "storage_file.h"
+#include "services/storage_file.h"
 
-#include "json.h"
-#include "json_object_file.h"
+#include "data/json.h"
+#include "services/json_object_file.h"
 
 namespace qorvid::services {
 

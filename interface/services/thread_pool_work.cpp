@@ -1,4 +1,4 @@
-#include "thread_pool_work.h"
+#include "services/thread_pool_work.h"
 
 #include <QPointer>
 #include <QThreadPool>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "background_work.h"
+#include "state/background_work.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "url_opener.h"
+#include "services/url_opener.h"
 
 #include <QDebug>
 #include <QDesktopServices>

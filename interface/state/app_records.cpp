@@ -1,4 +1,4 @@
-#include "app_records.h"
+#include "state/app_records.h"
 
 namespace qorvid::state {
 

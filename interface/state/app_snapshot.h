@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_records.h"
-#include "search_scope.h"
-#include "set_data.h"
-#include "subfilter.h"
+#include "state/app_records.h"
+#include "state/search_scope.h"
+#include "data/set_data.h"
+#include "state/subfilter.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "app_store.h"
+#include "state/app_store.h"
 
-#include "app_store_migration.h"
-#include "record.h"
+#include "state/app_store_migration.h"
+#include "data/record.h"
 
 #include <algorithm>
 

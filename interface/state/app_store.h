@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app_snapshot.h"
-#include "app_store_persistence.h"
-#include "clock.h"
-#include "key_value_storage.h"
-#include "onboarding_tasks.h"
-#include "persisted_item.h"
-#include "store_listeners.h"
-#include "tabs.h"
+#include "state/app_snapshot.h"
+#include "state/app_store_persistence.h"
+#include "state/clock.h"
+#include "state/key_value_storage.h"
+#include "state/onboarding_tasks.h"
+#include "state/persisted_item.h"
+#include "state/store_listeners.h"
+#include "state/tabs.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app_store_migration.h"
+#include "state/app_store_migration.h"
 
-#include "record.h"
+#include "data/record.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_records.h"
-#include "json.h"
+#include "state/app_records.h"
+#include "data/json.h"
 
 namespace qorvid::state {
 

@@ -1,4 +1,4 @@
-#include "app_store_persistence.h"
+#include "state/app_store_persistence.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "state/clock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "console_log.h"
+#include "state/console_log.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "data_refresh.h"
+#include "state/data_refresh.h"
 
-#include "console_log.h"
+#include "state/console_log.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notifications.h"
-#include "set_data_pipeline.h"
+#include "state/notifications.h"
+#include "state/set_data_pipeline.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
-#include "interface_startup.h"
+#include "state/interface_startup.h"
 
-#include "compiled_in_set_data.h"
-#include "console_log.h"
-#include "data_refresh.h"
-#include "host_names.h"
-#include "onboarding_tasks.h"
+#include "data/compiled_in_set_data.h"
+#include "state/console_log.h"
+#include "state/data_refresh.h"
+#include "state/host_names.h"
+#include "state/onboarding_tasks.h"
 
 namespace qorvid::state {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_store.h"
-#include "host_bridge.h"
-#include "notifications.h"
-#include "set_data_pipeline.h"
-#include "settings_store.h"
+#include "state/app_store.h"
+#include "state/host_bridge.h"
+#include "state/notifications.h"
+#include "state/set_data_pipeline.h"
+#include "state/settings_store.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "match_scoring.h"
+#include "state/match_scoring.h"
 
-#include "text_case.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <array>

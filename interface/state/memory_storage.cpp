@@ -1,4 +1,4 @@
-#include "memory_storage.h"
+#include "state/memory_storage.h"
 
 namespace qorvid::state {
 

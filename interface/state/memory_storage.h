@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_value_storage.h"
+#include "state/key_value_storage.h"
 
 #include <map>
 

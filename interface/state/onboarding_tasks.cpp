@@ -1,6 +1,6 @@
-#include "onboarding_tasks.h"
+#include "state/onboarding_tasks.h"
 
-#include "text_case.h"
+#include "data/text_case.h"
 
 namespace qorvid::state {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_records.h"
+#include "state/app_records.h"
 
 #include <array>
 #include <string_view>

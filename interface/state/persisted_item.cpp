@@ -1,7 +1,7 @@
-#include "persisted_item.h"
+#include "state/persisted_item.h"
 
-#include "console_log.h"
-#include "json_text.h"
+#include "state/console_log.h"
+#include "data/json_text.h"
 
 namespace qorvid::state {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "key_value_storage.h"
+#include "data/json.h"
+#include "state/key_value_storage.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "resources_catalogue.h"
+#include "state/resources_catalogue.h"
 
-#include "build_settings.h"
+#include "data/build_settings.h"
 
 #include <array>
 #include <string>

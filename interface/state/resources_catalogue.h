@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "record_view.h"
+#include "data/json.h"
+#include "data/record_view.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_scope.h"
+#include "state/search_scope.h"
 
 #include <string_view>
 #include <vector>

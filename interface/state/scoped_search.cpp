@@ -1,8 +1,8 @@
-#include "scoped_search.h"
+#include "state/scoped_search.h"
 
-#include "record.h"
-#include "resources_catalogue.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "state/resources_catalogue.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_snapshot.h"
-#include "match_scoring.h"
+#include "state/app_snapshot.h"
+#include "state/match_scoring.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "search_scope.h"
+#include "state/search_scope.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "set_data_pipeline.h"
+#include "state/set_data_pipeline.h"
 
-#include "build_settings.h"
-#include "built_in_comps.h"
-#include "console_log.h"
-#include "host_names.h"
-#include "json_text.h"
-#include "mirror_game_file.h"
-#include "mirror_set_conversion.h"
-#include "normalize_set_data.h"
-#include "record.h"
-#include "set_data_validation.h"
+#include "data/build_settings.h"
+#include "data/built_in_comps.h"
+#include "state/console_log.h"
+#include "state/host_names.h"
+#include "data/json_text.h"
+#include "data/mirror_game_file.h"
+#include "data/mirror_set_conversion.h"
+#include "data/normalize_set_data.h"
+#include "data/record.h"
+#include "data/set_data_validation.h"
 
 #include <cstdlib>
 #include <memory>

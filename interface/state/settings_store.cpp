@@ -1,7 +1,7 @@
-#include "settings_store.h"
+#include "state/settings_store.h"
 
-#include "console_log.h"
-#include "json.h"
+#include "state/console_log.h"
+#include "data/json.h"
 
 #include <sstream>
 

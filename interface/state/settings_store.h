@@ -1,8 +1,8 @@
 #pragma once
 
-#include "key_value_storage.h"
-#include "persisted_item.h"
-#include "store_listeners.h"
+#include "state/key_value_storage.h"
+#include "state/persisted_item.h"
+#include "state/store_listeners.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store_subscription.h"
+#include "state/store_subscription.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "subfilter.h"
+#include "state/subfilter.h"
 
-#include "record.h"
+#include "data/record.h"
 
 namespace qorvid::state {
 

@@ -1,7 +1,7 @@
-#include "subfilter_suggestions.h"
+#include "state/subfilter_suggestions.h"
 
-#include "suggestion_ranking.h"
-#include "text_case.h"
+#include "state/suggestion_ranking.h"
+#include "data/text_case.h"
 
 namespace qorvid::state {
 

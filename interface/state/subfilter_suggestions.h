@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search_scope.h"
-#include "subfilter.h"
+#include "state/search_scope.h"
+#include "state/subfilter.h"
 
 #include <string_view>
 #include <vector>

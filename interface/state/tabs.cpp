@@ -1,4 +1,4 @@
-#include "tabs.h"
+#include "state/tabs.h"
 
 namespace qorvid::state {
 

@@ -1,6 +1,6 @@
-#include "json_store.h"
+#include "commands/json_store.h"
 
-#include "json_object_file.h"
+#include "services/json_object_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "set_data_commands.h"
+#include "commands/set_data_commands.h"
 
-#include "command_errors.h"
-#include "host_log.h"
-#include "json_store.h"
-#include "stored_set_data.h"
+#include "commands/command_errors.h"
+#include "lib/host_log.h"
+#include "commands/json_store.h"
+#include "commands/stored_set_data.h"
 
 namespace qorvid::host {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_reply.h"
+#include "commands/command_reply.h"
 
 namespace qorvid::host {
 

@@ -1,4 +1,4 @@
-#include "stored_set_data.h"
+#include "commands/stored_set_data.h"
 
 #include <limits>
 

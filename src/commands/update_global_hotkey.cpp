@@ -1,10 +1,10 @@
-#include "update_global_hotkey.h"
+#include "commands/update_global_hotkey.h"
 
-#include "accelerator.h"
-#include "app_state.h"
-#include "command_errors.h"
-#include "hotkey_backend.h"
-#include "main_thread.h"
+#include "lib/hotkey/accelerator.h"
+#include "lib/app_state.h"
+#include "commands/command_errors.h"
+#include "lib/hotkey/hotkey_backend.h"
+#include "lib/main_thread.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
-#include "window_commands.h"
+#include "commands/window_commands.h"
 
-#include "command_errors.h"
-#include "main_thread.h"
-#include "host_windows.h"
+#include "commands/command_errors.h"
+#include "lib/main_thread.h"
+#include "lib/host_windows.h"
 
 namespace qorvid::host {
 

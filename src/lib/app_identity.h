@@ -1,7 +1,7 @@
 #pragma once
 
-#include "build_settings.h"
-#include "data_directory.h"
+#include "data/build_settings.h"
+#include "services/data_directory.h"
 
 // The application's identity, fixed in the program.
 namespace qorvid::host {

@@ -1,4 +1,4 @@
-#include "event_hub.h"
+#include "lib/event_hub.h"
 
 #include <cstdint>
 #include <map>

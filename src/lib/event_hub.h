@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host_bridge.h"
-#include "json.h"
+#include "state/host_bridge.h"
+#include "data/json.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "fatal.h"
+#include "lib/fatal.h"
 
 #include <cstdio>
 

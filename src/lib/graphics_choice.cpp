@@ -1,4 +1,4 @@
-#include "graphics_choice.h"
+#include "lib/graphics_choice.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>

@@ -1,8 +1,8 @@
-#include "host.h"
+#include "lib/host.h"
 
-#include "accelerator.h"
-#include "toggle_handler.h"
-#include "window_labels.h"
+#include "lib/hotkey/accelerator.h"
+#include "lib/hotkey/toggle_handler.h"
+#include "lib/window_labels.h"
 
 namespace qorvid::host {
 

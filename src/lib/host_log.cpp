@@ -1,4 +1,4 @@
-#include "host_log.h"
+#include "lib/host_log.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
-#include "host_windows.h"
+#include "lib/host_windows.h"
 
-#include "taskbar_hint.h"
-#include "window_labels.h"
+#include "lib/taskbar_hint.h"
+#include "lib/window_labels.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "instance_channel.h"
+#include "lib/instance_channel.h"
 
-#include "app_identity.h"
+#include "lib/app_identity.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "main_thread.h"
+#include "lib/main_thread.h"
 
 #include <QThread>
 

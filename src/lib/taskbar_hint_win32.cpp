@@ -1,4 +1,4 @@
-#include "taskbar_hint.h"
+#include "lib/taskbar_hint.h"
 
 namespace qorvid::host {
 

@@ -1,4 +1,4 @@
-#include "taskbar_hint.h"
+#include "lib/taskbar_hint.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

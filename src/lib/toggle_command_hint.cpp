@@ -1,6 +1,6 @@
-#include "toggle_command_hint.h"
+#include "lib/toggle_command_hint.h"
 
-#include "fatal.h"
+#include "lib/fatal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tray_icon.h"
+#include "lib/tray_icon.h"
 
 #include <QIcon>
 #include <QMenu>

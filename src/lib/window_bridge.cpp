@@ -1,10 +1,10 @@
-#include "window_bridge.h"
+#include "lib/window_bridge.h"
 
-#include "event_hub.h"
-#include "host_commands.h"
-#include "main_thread.h"
-#include "window_labels.h"
-#include "host_windows.h"
+#include "lib/event_hub.h"
+#include "commands/host_commands.h"
+#include "lib/main_thread.h"
+#include "lib/window_labels.h"
+#include "lib/host_windows.h"
 
 #include <QGuiApplication>
 

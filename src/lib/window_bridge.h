@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_bridge.h"
+#include "state/host_bridge.h"
 
 #include <string>
 

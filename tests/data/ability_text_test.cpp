@@ -1,7 +1,7 @@
-#include "ability_tables.h"
-#include "ability_text.h"
-#include "ability_text_style.h"
-#include "text_rendering_printers.h"
+#include "data/ability_tables.h"
+#include "data/ability_text.h"
+#include "data/ability_text_style.h"
+#include "tests/data/text_rendering_printers.h"
 
 #include <gtest/gtest.h>
 

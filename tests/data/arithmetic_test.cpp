@@ -1,4 +1,4 @@
-#include "arithmetic.h"
+#include "data/arithmetic.h"
 
 #include <gtest/gtest.h>
 

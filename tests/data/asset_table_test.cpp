@@ -1,5 +1,5 @@
-#include "asset_paths.h"
-#include "asset_table.h"
+#include "data/asset_paths.h"
+#include "data/asset_table.h"
 
 #include <gtest/gtest.h>
 

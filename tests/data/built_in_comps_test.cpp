@@ -1,7 +1,7 @@
-#include "build_settings.h"
-#include "built_in_comps.h"
-#include "record.h"
-#include "record_kind.h"
+#include "data/build_settings.h"
+#include "data/built_in_comps.h"
+#include "data/record.h"
+#include "data/record_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The compiled-in set-16 dataset: the counts and properties the rest of the program relies on.
-#include "compiled_in_set_data.h"
-#include "item_stats.h"
-#include "record.h"
-#include "record_kind.h"
-#include "set_data.h"
-#include "team_code.h"
-#include "team_planner_codes.h"
-#include "text_case.h"
+#include "data/compiled_in_set_data.h"
+#include "data/item_stats.h"
+#include "data/record.h"
+#include "data/record_kind.h"
+#include "data/set_data.h"
+#include "data/team_code.h"
+#include "data/team_planner_codes.h"
+#include "data/text_case.h"
 
 #include <gtest/gtest.h>
 

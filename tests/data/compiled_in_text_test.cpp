@@ -1,10 +1,10 @@
 // Every ability and description of the compiled-in dataset renders without leftover markup.
-#include "ability_text.h"
-#include "compiled_in_set_data.h"
-#include "description_text.h"
-#include "record.h"
-#include "set_data.h"
-#include "text_rendering_printers.h"
+#include "data/ability_text.h"
+#include "data/compiled_in_set_data.h"
+#include "data/description_text.h"
+#include "data/record.h"
+#include "data/set_data.h"
+#include "tests/data/text_rendering_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "description_text.h"
-#include "formula_placeholders.h"
-#include "text_rendering_printers.h"
+#include "data/description_text.h"
+#include "data/formula_placeholders.h"
+#include "tests/data/text_rendering_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "item_stats.h"
+#include "data/item_stats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 // Converting the game-data mirror's files into our set document: small game files of our own in the
 // mirror's shape, and the game's set-16 reference data wrapped in that shape, compared with the
 // compiled-in dataset.
-#include "built_in_comps.h"
-#include "compiled_in_set_data.h"
-#include "mirror_game_file.h"
-#include "mirror_set_conversion.h"
-#include "normalize_set_data.h"
-#include "record.h"
-#include "set_data_validation.h"
-#include "text_case.h"
+#include "data/built_in_comps.h"
+#include "data/compiled_in_set_data.h"
+#include "data/mirror_game_file.h"
+#include "data/mirror_set_conversion.h"
+#include "data/normalize_set_data.h"
+#include "data/record.h"
+#include "data/record_kind.h"
+#include "data/set_data_validation.h"
+#include "data/text_case.h"
 
 #include <gtest/gtest.h>
 

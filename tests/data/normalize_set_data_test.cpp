@@ -1,4 +1,4 @@
-#include "normalize_set_data.h"
+#include "data/normalize_set_data.h"
 
 #include <gtest/gtest.h>
 

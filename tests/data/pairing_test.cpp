@@ -1,12 +1,12 @@
 // The pairing heuristics: tables of cases on small sets of records, and the worked examples on the
 // compiled-in dataset.
 
-#include "compiled_in_set_data.h"
-#include "pairing.h"
-#include "record.h"
-#include "set_data.h"
+#include "data/compiled_in_set_data.h"
+#include "data/pairing.h"
+#include "data/record.h"
+#include "data/set_data.h"
 
-#include "../state/case_name.h"
+#include "tests/state/case_name.h"
 
 #include <gtest/gtest.h>
 

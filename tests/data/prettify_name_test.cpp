@@ -1,4 +1,4 @@
-#include "prettify_name.h"
+#include "data/prettify_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "record.h"
-#include "record_kind.h"
+#include "data/record.h"
+#include "data/record_kind.h"
 
 #include <gtest/gtest.h>
 

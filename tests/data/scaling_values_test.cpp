@@ -1,4 +1,4 @@
-#include "scaling_values.h"
+#include "data/scaling_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "record.h"
-#include "set_data.h"
+#include "data/record.h"
+#include "data/set_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "asset_paths.h"
-#include "record_view.h"
-#include "stat_presentation.h"
+#include "data/asset_paths.h"
+#include "data/record_view.h"
+#include "data/stat_presentation.h"
 
 #include <gtest/gtest.h>
 

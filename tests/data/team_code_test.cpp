@@ -1,7 +1,7 @@
-#include "champion_lookup.h"
-#include "record.h"
-#include "team_code.h"
-#include "team_planner_codes.h"
+#include "data/champion_lookup.h"
+#include "data/record.h"
+#include "data/team_code.h"
+#include "data/team_planner_codes.h"
 
 #include <gtest/gtest.h>
 

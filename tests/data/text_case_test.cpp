@@ -1,4 +1,4 @@
-#include "text_case.h"
+#include "data/text_case.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 //   stdin:  {"command": "update_global_hotkey", "args": {"shortcut": "Ctrl+Alt+K"}}
 //   stdout: "ready" once started; "reply <json>" or "error <text>" for each command, in order of
 //           answer; "event window-toggled" each time the host emits that event.
-#include "event_hub.h"
-#include "host.h"
-#include "host_application.h"
-#include "host_names.h"
-#include "window_labels.h"
+#include "lib/event_hub.h"
+#include "lib/host.h"
+#include "lib/host_application.h"
+#include "state/host_names.h"
+#include "lib/window_labels.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,9 +1,9 @@
 // The ability tokenizer on any text, with and without variables. Beyond memory and undefined-behaviour
 // checks: the internal scale markers never leak into a segment, and every segment carries what its
 // type promises.
-#include "ability_text.h"
-#include "ability_text_style.h"
-#include "fuzz_input.h"
+#include "data/ability_text.h"
+#include "data/ability_text_style.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace d = qorvid::data;
 

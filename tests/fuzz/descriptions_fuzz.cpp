@@ -1,9 +1,9 @@
 // The description renderers (items, augments, traits) and the functions they share, on any text, with
 // and without their variables. Beyond memory and undefined-behaviour checks: the display pieces keep
 // their promises (no empty words, no line break before the first words or after the last).
-#include "description_text.h"
-#include "fuzz_input.h"
-#include "tagged_text.h"
+#include "data/description_text.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "data/tagged_text.h"
 
 namespace d = qorvid::data;
 

@@ -1,9 +1,9 @@
 // The arithmetic evaluator and the formula placeholders on any text. Beyond memory and undefined-
 // behaviour checks (deep nesting, huge numbers, division by zero): a value is always finite, and what
 // evaluates also evaluates with blanks around it.
-#include "arithmetic.h"
-#include "formula_placeholders.h"
-#include "fuzz_input.h"
+#include "data/arithmetic.h"
+#include "data/formula_placeholders.h"
+#include "tests/fuzz/fuzz_input.h"
 
 #include <cmath>
 #include <string>

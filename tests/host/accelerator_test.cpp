@@ -1,4 +1,4 @@
-#include "accelerator.h"
+#include "lib/hotkey/accelerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "event_hub.h"
-#include "host_names.h"
+#include "lib/event_hub.h"
+#include "state/host_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "command_reply.h"
-#include "host.h"
-#include "window_labels.h"
+#include "commands/command_reply.h"
+#include "lib/host.h"
+#include "lib/window_labels.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // save_data, load_data and clear_data against real files in a temporary data directory.
-#include "host_under_test.h"
+#include "tests/host/host_under_test.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 // shipped files win over them, unknown paths fail, and stat icons come from the stats site when it
 // answers and are the program's own glyphs otherwise.
 
-#include "asset_paths.h"
-#include "assets/asset_catalog.h"
-#include "assets/asset_image_provider.h"
-#include "assets/asset_url.h"
-#include "build_settings.h"
-#include "local_http_server.h"
-#include "offscreen_application.h"
-#include "set_data.h"
+#include "data/asset_paths.h"
+#include "palette/assets/asset_catalog.h"
+#include "palette/assets/asset_image_provider.h"
+#include "palette/assets/asset_url.h"
+#include "data/build_settings.h"
+#include "tests/palette/local_http_server.h"
+#include "tests/palette/offscreen_application.h"
+#include "data/set_data.h"
 
 #include <QDir>
 #include <QFile>

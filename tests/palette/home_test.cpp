@@ -2,19 +2,19 @@
 // the celebration's trigger on the real store, the category browser's resolution of favorites and
 // recent searches against the compiled-in set data, and the confetti's schedule.
 
-#include "category_browser.h"
-#include "confetti.h"
-#include "onboarding_checklist.h"
-#include "onboarding_checklist_model.h"
+#include "palette/home/category_browser.h"
+#include "palette/home/confetti.h"
+#include "palette/home/onboarding_checklist.h"
+#include "palette/home/onboarding_checklist_model.h"
 
-#include "app_store.h"
-#include "memory_storage.h"
-#include "onboarding_tasks.h"
-#include "record.h"
+#include "state/app_store.h"
+#include "state/memory_storage.h"
+#include "state/onboarding_tasks.h"
+#include "data/record.h"
 
-#include "../state/case_name.h"
-#include "../state/fixed_clock.h"
-#include "palette_test_support.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
+#include "tests/palette/palette_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The result list's entries for representative states of the store, with the compiled-in set data:
 // which groups show, in which order, and what the notices and suggestion rows say.
 
-#include "list_entries.h"
+#include "palette/results/list_entries.h"
 
-#include "app_store.h"
-#include "highlight_moves.h"
-#include "memory_storage.h"
-#include "scoped_search.h"
+#include "state/app_store.h"
+#include "palette/results/highlight_moves.h"
+#include "state/memory_storage.h"
+#include "state/scoped_search.h"
 
-#include "../state/case_name.h"
-#include "../state/fixed_clock.h"
-#include "palette_test_support.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
+#include "tests/palette/palette_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "outside_links.h"
+#include "palette/links/outside_links.h"
 
-#include "build_settings.h"
-#include "row_kind.h"
+#include "data/build_settings.h"
+#include "palette/rows/row_kind.h"
 
 #include <gtest/gtest.h>
 

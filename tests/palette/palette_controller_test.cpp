@@ -2,22 +2,22 @@
 // with the compiled-in set data, the highlight, the pointer, and the record actions with their notices,
 // the clipboard and the host commands.
 
-#include "palette_controller.h"
+#include "palette/search/palette_controller.h"
 
-#include "app_store.h"
-#include "data_refresh_model.h"
-#include "memory_storage.h"
-#include "network_http_client.h"
-#include "notification_center.h"
-#include "onboarding_tasks.h"
-#include "record.h"
-#include "record_actions.h"
-#include "row_services.h"
+#include "state/app_store.h"
+#include "palette/search/data_refresh_model.h"
+#include "state/memory_storage.h"
+#include "services/network_http_client.h"
+#include "palette/notifications/notification_center.h"
+#include "state/onboarding_tasks.h"
+#include "data/record.h"
+#include "palette/actions/record_actions.h"
+#include "palette/rows/row_services.h"
 
-#include "../state/fixed_clock.h"
-#include "offscreen_application.h"
-#include "palette_test_support.h"
-#include "../support/local_http_server.h"
+#include "tests/state/fixed_clock.h"
+#include "tests/palette/offscreen_application.h"
+#include "tests/palette/palette_test_support.h"
+#include "tests/support/local_http_server.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

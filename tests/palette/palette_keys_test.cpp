@@ -1,4 +1,4 @@
-#include "palette_keys.h"
+#include "palette/keys/palette_keys.h"
 
 #include <gtest/gtest.h>
 

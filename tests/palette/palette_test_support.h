@@ -3,10 +3,10 @@
 // What the palette's tests share: the compiled-in set data, a host that records the commands it is
 // given, a clock that shows the time it is told, and the URLs the system would have opened.
 
-#include "compiled_in_set_data.h"
-#include "set_data.h"
+#include "data/compiled_in_set_data.h"
+#include "data/set_data.h"
 
-#include "../support/recording_host.h"
+#include "tests/support/recording_host.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,8 +2,8 @@
 
 // What the palette's window tests share: the palette's page in a view of its own, on the compiled-in data.
 
-#include "palette_interface.h"
-#include "palette_test_support.h"
+#include "palette/palette_interface.h"
+#include "tests/palette/palette_test_support.h"
 
 #include <QQuickView>
 #include <QTest>

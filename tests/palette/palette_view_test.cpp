@@ -2,18 +2,18 @@
 // temporary directory, driven with key presses: the groups, the badge, the filter bar and the footer
 // for representative queries. Each case keeps a picture of the window in the test output.
 
-#include "file_key_value_storage.h"
-#include "network_http_client.h"
-#include "palette_interface.h"
-#include "record.h"
-#include "app_store_persistence.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
+#include "palette/palette_interface.h"
+#include "data/record.h"
+#include "state/app_store_persistence.h"
 
-#include "../state/case_name.h"
-#include "../state/fixed_clock.h"
-#include "offscreen_application.h"
-#include "palette_test_support.h"
-#include "palette_view_support.h"
-#include "../support/local_http_server.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
+#include "tests/palette/offscreen_application.h"
+#include "tests/palette/palette_test_support.h"
+#include "tests/palette/palette_view_support.h"
+#include "tests/support/local_http_server.h"
 
 #include <QDir>
 #include <QFile>

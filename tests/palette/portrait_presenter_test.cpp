@@ -1,6 +1,6 @@
-#include "portrait_presenter.h"
+#include "palette/rows/portrait_presenter.h"
 
-#include "asset_paths.h"
+#include "data/asset_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // What the record actions decide without a window: favorite kinds, who offers actions, the actions
 // menu's entries and filter, the highlighted record, and the name of a saved comp.
 
-#include "action_entries.h"
-#include "action_kind.h"
-#include "custom_comp_name.h"
-#include "highlighted_record.h"
+#include "palette/actions/action_entries.h"
+#include "palette/actions/action_kind.h"
+#include "palette/actions/custom_comp_name.h"
+#include "palette/actions/highlighted_record.h"
 
-#include "match_scoring.h"
-#include "resources_catalogue.h"
+#include "state/match_scoring.h"
+#include "state/resources_catalogue.h"
 
-#include "../state/case_name.h"
-#include "palette_test_support.h"
+#include "tests/state/case_name.h"
+#include "tests/palette/palette_test_support.h"
 
 #include <gtest/gtest.h>
 

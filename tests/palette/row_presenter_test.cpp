@@ -1,7 +1,7 @@
-#include "row_presenter.h"
+#include "palette/rows/row_presenter.h"
 
-#include "build_settings.h"
-#include "compiled_in_set_data.h"
+#include "data/build_settings.h"
+#include "data/compiled_in_set_data.h"
 
 #include <gtest/gtest.h>
 

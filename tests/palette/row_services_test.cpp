@@ -1,10 +1,10 @@
-#include "row_services.h"
+#include "palette/rows/row_services.h"
 
-#include "compiled_in_set_data.h"
-#include "memory_storage.h"
-#include "record.h"
+#include "data/compiled_in_set_data.h"
+#include "state/memory_storage.h"
+#include "data/record.h"
 
-#include "../state/fixed_clock.h"
+#include "tests/state/fixed_clock.h"
 
 #include <QColor>
 #include <QUrl>

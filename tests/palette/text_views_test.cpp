@@ -1,8 +1,8 @@
 // StatList and AbilityText rendered offscreen: the texts, colours and icons they show.
 
-#include "assets/asset_image_provider.h"
-#include "local_http_server.h"
-#include "offscreen_application.h"
+#include "palette/assets/asset_image_provider.h"
+#include "tests/palette/local_http_server.h"
+#include "tests/palette/offscreen_application.h"
 
 #include <QImage>
 #include <QQmlComponent>

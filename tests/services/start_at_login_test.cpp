@@ -1,4 +1,4 @@
-#include "start_at_login.h"
+#include "services/start_at_login.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // A process killed with SIGKILL while it writes the local storage leaves a file that parses and holds
 // one whole value: the old one or the new one, never a mix.
-#include "file_key_value_storage.h"
-#include "whole_value.h"
+#include "services/file_key_value_storage.h"
+#include "tests/services/whole_value.h"
 
 #include <QFile>
 #include <QTemporaryDir>

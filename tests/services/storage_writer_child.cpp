@@ -1,7 +1,7 @@
 // The crash test's child: writes ever new values into the local storage in DIR until it is killed.
 // It prints "writing" once its first value is on disk.
-#include "file_key_value_storage.h"
-#include "whole_value.h"
+#include "services/file_key_value_storage.h"
+#include "tests/services/whole_value.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
 // Every AppStore action: its effect on the snapshot and how many changes it makes.
-#include "app_store.h"
-#include "case_name.h"
-#include "fixed_clock.h"
-#include "memory_storage.h"
-#include "record.h"
+#include "state/app_store.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
+#include "state/memory_storage.h"
+#include "data/record.h"
 
 #include <gtest/gtest.h>
 

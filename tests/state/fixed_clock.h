@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "state/clock.h"
 
 // A clock that shows the time it is told.
 class FixedClock final : public qorvid::state::Clock {

@@ -1,4 +1,4 @@
-#include "match_scoring.h"
+#include "state/match_scoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // A refresh from the game-data mirror against a real HTTP server on 127.0.0.1 serving files of our own
 // in the mirror's shapes, with the host's command boundary and its store file in a temporary directory.
-#include "../host/host_under_test.h"
-#include "../support/local_http_server.h"
+#include "tests/host/host_under_test.h"
+#include "tests/support/local_http_server.h"
 
-#include "app_store.h"
-#include "build_settings.h"
-#include "compiled_in_set_data.h"
-#include "data_refresh.h"
-#include "memory_storage.h"
-#include "network_http_client.h"
-#include "set_data_pipeline.h"
-#include "thread_pool_work.h"
+#include "state/app_store.h"
+#include "data/build_settings.h"
+#include "data/compiled_in_set_data.h"
+#include "state/data_refresh.h"
+#include "state/memory_storage.h"
+#include "services/network_http_client.h"
+#include "state/set_data_pipeline.h"
+#include "services/thread_pool_work.h"
 
 #include <QTemporaryDir>
 

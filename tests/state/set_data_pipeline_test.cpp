@@ -1,19 +1,19 @@
 // The data pipeline and the interface's start-up against real parts: an HTTP server on 127.0.0.1, the
 // host's command boundary with its store file in a temporary directory, the stores.
-#include "../host/host_under_test.h"
-#include "../support/local_http_server.h"
-#include "../support/recording_host.h"
+#include "tests/host/host_under_test.h"
+#include "tests/support/local_http_server.h"
+#include "tests/support/recording_host.h"
 
-#include "app_store.h"
-#include "built_in_comps.h"
-#include "compiled_in_set_data.h"
-#include "data_refresh.h"
-#include "interface_startup.h"
-#include "memory_storage.h"
-#include "network_http_client.h"
-#include "record.h"
-#include "set_data_pipeline.h"
-#include "settings_store.h"
+#include "state/app_store.h"
+#include "data/built_in_comps.h"
+#include "data/compiled_in_set_data.h"
+#include "state/data_refresh.h"
+#include "state/interface_startup.h"
+#include "state/memory_storage.h"
+#include "services/network_http_client.h"
+#include "data/record.h"
+#include "state/set_data_pipeline.h"
+#include "state/settings_store.h"
 
 #include <QFile>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
-#include "cli_args.h"
+#include "qorvid-cli/cli_args.h"
 
-#include "cli_error.h"
-#include "json.h"
+#include "qorvid-cli/cli_error.h"
+#include "data/json.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "cli_data.h"
+#include "qorvid-cli/cli_data.h"
 
-#include "built_in_comps.h"
-#include "cli_error.h"
-#include "compiled_in_set_data.h"
-#include "json_text.h"
-#include "normalize_set_data.h"
+#include "data/built_in_comps.h"
+#include "qorvid-cli/cli_error.h"
+#include "data/compiled_in_set_data.h"
+#include "data/json_text.h"
+#include "data/normalize_set_data.h"
 
 #include <filesystem>
 #include <fstream>

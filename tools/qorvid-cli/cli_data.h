@@ -1,6 +1,6 @@
 #pragma once
 
-#include "set_data.h"
+#include "data/set_data.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "ability_text.h"
-#include "cli_data.h"
-#include "cli_error.h"
-#include "commands.h"
-#include "record.h"
-#include "rendered_text_json.h"
+#include "data/ability_text.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
+#include "data/record.h"
+#include "qorvid-cli/rendered_text_json.h"
 
 namespace qorvid::cli {
 

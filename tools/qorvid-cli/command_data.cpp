@@ -1,6 +1,6 @@
-#include "cli_data.h"
-#include "cli_error.h"
-#include "commands.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
 
 namespace qorvid::cli {
 

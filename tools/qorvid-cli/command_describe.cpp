@@ -1,9 +1,9 @@
-#include "cli_data.h"
-#include "cli_error.h"
-#include "commands.h"
-#include "description_text.h"
-#include "record.h"
-#include "rendered_text_json.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
+#include "data/description_text.h"
+#include "data/record.h"
+#include "qorvid-cli/rendered_text_json.h"
 
 namespace qorvid::cli {
 

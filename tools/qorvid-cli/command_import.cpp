@@ -1,9 +1,9 @@
-#include "cli_data.h"
-#include "cli_error.h"
-#include "commands.h"
-#include "mirror_game_file.h"
-#include "mirror_set_conversion.h"
-#include "set_data_pipeline.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
+#include "data/mirror_game_file.h"
+#include "data/mirror_set_conversion.h"
+#include "state/set_data_pipeline.h"
 
 namespace qorvid::cli {
 

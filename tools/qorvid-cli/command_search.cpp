@@ -1,9 +1,9 @@
-#include "app_store.h"
-#include "cli_data.h"
-#include "cli_error.h"
-#include "commands.h"
-#include "memory_storage.h"
-#include "scoped_search.h"
+#include "state/app_store.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
+#include "state/memory_storage.h"
+#include "state/scoped_search.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "commands.h"
-#include "scope_suggestions.h"
-#include "subfilter_suggestions.h"
+#include "qorvid-cli/commands.h"
+#include "state/scope_suggestions.h"
+#include "state/subfilter_suggestions.h"
 
 namespace qorvid::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli_args.h"
+#include "qorvid-cli/cli_args.h"
 
 #include <ostream>
 #include <string>

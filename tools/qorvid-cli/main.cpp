@@ -1,6 +1,6 @@
 // qorvid-cli: the command-line companion over the same core as the program.
-#include "cli_error.h"
-#include "commands.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
 
 #include <array>
 #include <exception>

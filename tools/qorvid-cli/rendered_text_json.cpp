@@ -1,4 +1,4 @@
-#include "rendered_text_json.h"
+#include "qorvid-cli/rendered_text_json.h"
 
 namespace qorvid::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ability_text.h"
-#include "json.h"
-#include "tagged_text.h"
+#include "data/ability_text.h"
+#include "data/json.h"
+#include "data/tagged_text.h"
 
 #include <vector>
 

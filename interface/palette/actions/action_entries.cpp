@@ -1,7 +1,7 @@
-#include "action_entries.h"
+#include "palette/actions/action_entries.h"
 
-#include "action_kind.h"
-#include "text_case.h"
+#include "palette/actions/action_kind.h"
+#include "data/text_case.h"
 
 namespace qorvid::palette {
 

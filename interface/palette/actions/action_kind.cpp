@@ -1,9 +1,9 @@
-#include "action_kind.h"
+#include "palette/actions/action_kind.h"
 
-#include "app_records.h"
-#include "record.h"
-#include "record_kind.h"
-#include "row_kind.h"
+#include "state/app_records.h"
+#include "data/record.h"
+#include "data/record_kind.h"
+#include "palette/rows/row_kind.h"
 
 namespace qorvid::palette {
 

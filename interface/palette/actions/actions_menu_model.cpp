@@ -1,4 +1,4 @@
-#include "actions_menu_model.h"
+#include "palette/actions/actions_menu_model.h"
 
 #include <algorithm>
 

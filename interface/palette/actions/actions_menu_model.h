@@ -1,6 +1,6 @@
 #pragma once
 
-#include "action_entries.h"
+#include "palette/actions/action_entries.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "custom_comp_name.h"
+#include "palette/actions/custom_comp_name.h"
 
 #include <QDateTime>
 #include <QLocale>

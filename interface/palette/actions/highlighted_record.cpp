@@ -1,7 +1,7 @@
-#include "highlighted_record.h"
+#include "palette/actions/highlighted_record.h"
 
-#include "category_browser.h"
-#include "record.h"
+#include "palette/home/category_browser.h"
+#include "data/record.h"
 
 #include <array>
 

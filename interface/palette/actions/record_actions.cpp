@@ -1,15 +1,15 @@
-#include "record_actions.h"
+#include "palette/actions/record_actions.h"
 
-#include "action_kind.h"
-#include "console_log.h"
-#include "custom_comp_name.h"
-#include "host_names.h"
-#include "onboarding_tasks.h"
-#include "outside_links.h"
-#include "record.h"
-#include "team_code.h"
-#include "text_case.h"
-#include "url_opener.h"
+#include "palette/actions/action_kind.h"
+#include "state/console_log.h"
+#include "palette/actions/custom_comp_name.h"
+#include "state/host_names.h"
+#include "state/onboarding_tasks.h"
+#include "palette/links/outside_links.h"
+#include "data/record.h"
+#include "data/team_code.h"
+#include "data/text_case.h"
+#include "services/url_opener.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

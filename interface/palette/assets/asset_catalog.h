@@ -1,7 +1,7 @@
 #pragma once
 
-#include "asset_table.h"
-#include "set_data.h"
+#include "data/asset_table.h"
+#include "data/set_data.h"
 
 #include <memory>
 #include <mutex>

@@ -1,12 +1,12 @@
-#include "assets/asset_image_provider.h"
+#include "palette/assets/asset_image_provider.h"
 
-#include "assets/asset_url.h"
-#include "assets/remote_stat_icons.h"
-#include "art_cache.h"
-#include "data_directory.h"
-#include "assets/standin_images.h"
-#include "build_settings.h"
-#include "stat_presentation.h"
+#include "palette/assets/asset_url.h"
+#include "palette/assets/remote_stat_icons.h"
+#include "services/art_cache.h"
+#include "services/data_directory.h"
+#include "palette/assets/standin_images.h"
+#include "data/build_settings.h"
+#include "data/stat_presentation.h"
 
 #include <QBuffer>
 #include <QDir>

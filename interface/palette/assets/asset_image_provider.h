@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/asset_catalog.h"
+#include "palette/assets/asset_catalog.h"
 
 #include <QQuickAsyncImageProvider>
 #include <QString>

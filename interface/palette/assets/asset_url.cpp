@@ -1,9 +1,9 @@
-#include "assets/asset_url.h"
+#include "palette/assets/asset_url.h"
 
-#include "asset_paths.h"
-#include "build_settings.h"
-#include "set_data_pipeline.h"
-#include "stat_presentation.h"
+#include "data/asset_paths.h"
+#include "data/build_settings.h"
+#include "state/set_data_pipeline.h"
+#include "data/stat_presentation.h"
 
 #include <QUrlQuery>
 

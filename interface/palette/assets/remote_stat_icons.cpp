@@ -1,4 +1,4 @@
-#include "assets/remote_stat_icons.h"
+#include "palette/assets/remote_stat_icons.h"
 
 #include <QBuffer>
 #include <QImageReader>

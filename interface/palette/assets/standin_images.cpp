@@ -1,6 +1,6 @@
-#include "assets/standin_images.h"
+#include "palette/assets/standin_images.h"
 
-#include "stat_presentation.h"
+#include "data/stat_presentation.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "asset_table.h"
+#include "data/asset_table.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,15 +1,15 @@
-#include "champion_body.h"
+#include "palette/detail/champion_body.h"
 
-#include "ability_text.h"
-#include "asset_paths.h"
-#include "assets/asset_url.h"
-#include "detail_values.h"
-#include "number_format.h"
-#include "pairing.h"
-#include "presentation/rich_text.h"
-#include "record.h"
-#include "record_members.h"
-#include "stat_presentation.h"
+#include "data/ability_text.h"
+#include "data/asset_paths.h"
+#include "palette/assets/asset_url.h"
+#include "palette/detail/detail_values.h"
+#include "data/number_format.h"
+#include "data/pairing.h"
+#include "palette/presentation/rich_text.h"
+#include "data/record.h"
+#include "palette/rows/record_members.h"
+#include "data/stat_presentation.h"
 
 #include <algorithm>
 #include <cmath>

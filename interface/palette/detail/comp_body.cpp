@@ -1,10 +1,10 @@
-#include "comp_body.h"
+#include "palette/detail/comp_body.h"
 
-#include "detail_styles.h"
-#include "detail_values.h"
-#include "record.h"
-#include "row_variant.h"
-#include "team_code.h"
+#include "palette/detail/detail_styles.h"
+#include "palette/detail/detail_values.h"
+#include "data/record.h"
+#include "palette/rows/row_variant.h"
+#include "data/team_code.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
-#include "detail_controller.h"
+#include "palette/detail/detail_controller.h"
 
-#include "action_kind.h"
-#include "champion_body.h"
-#include "comp_body.h"
-#include "detail_keys.h"
-#include "detail_kind.h"
-#include "game_info_body.h"
-#include "json_variant.h"
-#include "outside_links.h"
-#include "qt_key_press.h"
-#include "record.h"
-#include "record_bodies.h"
+#include "palette/actions/action_kind.h"
+#include "palette/detail/champion_body.h"
+#include "palette/detail/comp_body.h"
+#include "palette/keys/detail_keys.h"
+#include "palette/detail/detail_kind.h"
+#include "palette/detail/game_info_body.h"
+#include "palette/results/json_variant.h"
+#include "palette/links/outside_links.h"
+#include "palette/keys/qt_key_press.h"
+#include "data/record.h"
+#include "palette/detail/record_bodies.h"
 
 namespace qorvid::palette {
 

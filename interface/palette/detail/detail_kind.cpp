@@ -1,6 +1,6 @@
-#include "detail_kind.h"
+#include "palette/detail/detail_kind.h"
 
-#include "record_kind.h"
+#include "data/record_kind.h"
 
 namespace qorvid::palette {
 

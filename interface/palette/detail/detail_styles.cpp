@@ -1,4 +1,4 @@
-#include "detail_styles.h"
+#include "palette/detail/detail_styles.h"
 
 namespace qorvid::palette::styles {
 

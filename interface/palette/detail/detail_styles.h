@@ -1,6 +1,6 @@
 #pragma once
 
-#include "row_styles.h"
+#include "palette/rows/row_styles.h"
 
 #include <optional>
 #include <string_view>

@@ -1,15 +1,15 @@
-#include "detail_values.h"
+#include "palette/detail/detail_values.h"
 
-#include "asset_paths.h"
-#include "assets/asset_url.h"
-#include "description_text.h"
-#include "number_format.h"
-#include "presentation/rich_text.h"
-#include "presentation/stat_list_variant.h"
-#include "record.h"
-#include "record_members.h"
-#include "row_variant.h"
-#include "stat_presentation.h"
+#include "data/asset_paths.h"
+#include "palette/assets/asset_url.h"
+#include "data/description_text.h"
+#include "data/number_format.h"
+#include "palette/presentation/rich_text.h"
+#include "palette/presentation/stat_list_variant.h"
+#include "data/record.h"
+#include "palette/rows/record_members.h"
+#include "palette/rows/row_variant.h"
+#include "data/stat_presentation.h"
 
 namespace qorvid::palette::detail {
 

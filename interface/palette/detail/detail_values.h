@@ -1,8 +1,8 @@
 #pragma once
 
-#include "json.h"
-#include "row_styles.h"
-#include "set_data.h"
+#include "data/json.h"
+#include "palette/rows/row_styles.h"
+#include "data/set_data.h"
 
 #include <QColor>
 #include <QString>

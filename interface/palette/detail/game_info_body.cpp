@@ -1,9 +1,9 @@
-#include "game_info_body.h"
+#include "palette/detail/game_info_body.h"
 
-#include "detail_styles.h"
-#include "detail_values.h"
-#include "record.h"
-#include "row_variant.h"
+#include "palette/detail/detail_styles.h"
+#include "palette/detail/detail_values.h"
+#include "data/record.h"
+#include "palette/rows/row_variant.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "set_data.h"
+#include "data/json.h"
+#include "data/set_data.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
-#include "category_browser.h"
+#include "palette/home/category_browser.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 namespace qorvid::palette {
 

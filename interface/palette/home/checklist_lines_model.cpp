@@ -1,4 +1,4 @@
-#include "checklist_lines_model.h"
+#include "palette/home/checklist_lines_model.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "onboarding_checklist.h"
+#include "palette/home/onboarding_checklist.h"
 
 #include <QAbstractListModel>
 

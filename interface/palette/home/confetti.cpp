@@ -1,4 +1,4 @@
-#include "confetti.h"
+#include "palette/home/confetti.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "confetti_layer.h"
+#include "palette/home/confetti_layer.h"
 
 #include <QPainter>
 #include <QQuickWindow>

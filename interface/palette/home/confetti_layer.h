@@ -1,6 +1,6 @@
 #pragma once
 
-#include "confetti.h"
+#include "palette/home/confetti.h"
 
 #include <QElapsedTimer>
 #include <QQuickPaintedItem>

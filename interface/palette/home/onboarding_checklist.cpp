@@ -1,7 +1,7 @@
-#include "onboarding_checklist.h"
+#include "palette/home/onboarding_checklist.h"
 
-#include "record.h"
-#include "search_scope.h"
+#include "data/record.h"
+#include "state/search_scope.h"
 
 namespace qorvid::palette {
 

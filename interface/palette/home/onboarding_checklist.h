@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_records.h"
-#include "app_snapshot.h"
+#include "state/app_records.h"
+#include "state/app_snapshot.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "onboarding_checklist_model.h"
+#include "palette/home/onboarding_checklist_model.h"
 
 namespace qorvid::palette {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_store.h"
-#include "checklist_lines_model.h"
-#include "notifications.h"
-#include "onboarding_checklist.h"
+#include "state/app_store.h"
+#include "palette/home/checklist_lines_model.h"
+#include "state/notifications.h"
+#include "palette/home/onboarding_checklist.h"
 
 #include <QObject>
 #include <QString>

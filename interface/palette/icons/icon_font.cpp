@@ -1,7 +1,7 @@
-#include "icon_font.h"
+#include "palette/icons/icon_font.h"
 
-#include "console_log.h"
-#include "lucide_glyphs.h"
+#include "state/console_log.h"
+#include "palette/icons/lucide_glyphs.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "lucide_glyphs.h"
+#include "palette/icons/lucide_glyphs.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ struct Glyph {
 };
 
 constexpr Glyph glyphs[] = {
-#include "lucide_glyph_table.inc"
+#include "palette/icons/lucide_glyph_table.inc"
 };
 
 // Brand icons that Lucide no longer draws, and the glyph that stands in for each.

@@ -1,4 +1,4 @@
-#include "detail_keys.h"
+#include "palette/keys/detail_keys.h"
 
 namespace qorvid::palette {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette_keys.h"
+#include "palette/keys/palette_keys.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "palette_keys.h"
+#include "palette/keys/palette_keys.h"
 
-#include "onboarding_tasks.h"
-#include "tabs.h"
+#include "state/onboarding_tasks.h"
+#include "state/tabs.h"
 
 namespace qorvid::palette {
 

@@ -1,4 +1,4 @@
-#include "qt_key_press.h"
+#include "palette/keys/qt_key_press.h"
 
 #include <QString>
 #include <Qt>

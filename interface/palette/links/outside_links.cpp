@@ -1,9 +1,9 @@
-#include "outside_links.h"
+#include "palette/links/outside_links.h"
 
-#include "blank.h"
-#include "build_settings.h"
-#include "record.h"
-#include "text_case.h"
+#include "data/blank.h"
+#include "data/build_settings.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 namespace qorvid::palette::links {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "record_kind.h"
+#include "data/json.h"
+#include "data/record_kind.h"
 
 #include <optional>
 #include <string>

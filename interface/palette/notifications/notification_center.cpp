@@ -1,4 +1,4 @@
-#include "notification_center.h"
+#include "palette/notifications/notification_center.h"
 
 namespace qorvid::palette {
 

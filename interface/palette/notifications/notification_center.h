@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifications.h"
+#include "state/notifications.h"
 
 #include <QAbstractListModel>
 #include <QTimer>

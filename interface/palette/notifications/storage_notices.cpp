@@ -1,4 +1,4 @@
-#include "storage_notices.h"
+#include "palette/notifications/storage_notices.h"
 
 namespace qorvid::palette {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "file_key_value_storage.h"
-#include "notifications.h"
+#include "services/file_key_value_storage.h"
+#include "state/notifications.h"
 
 namespace qorvid::palette {
 

@@ -1,11 +1,11 @@
-#include "presentation/asset_helpers.h"
+#include "palette/presentation/asset_helpers.h"
 
-#include "asset_paths.h"
-#include "assets/asset_catalog.h"
-#include "assets/asset_url.h"
-#include "presentation/qml_json.h"
-#include "record_view.h"
-#include "stat_presentation.h"
+#include "data/asset_paths.h"
+#include "palette/assets/asset_catalog.h"
+#include "palette/assets/asset_url.h"
+#include "palette/presentation/qml_json.h"
+#include "data/record_view.h"
+#include "data/stat_presentation.h"
 
 #include <QQmlEngine>
 

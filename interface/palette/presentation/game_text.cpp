@@ -1,11 +1,11 @@
-#include "presentation/game_text.h"
+#include "palette/presentation/game_text.h"
 
-#include "ability_text.h"
-#include "description_text.h"
-#include "presentation/qml_json.h"
-#include "presentation/rich_text.h"
-#include "presentation/rich_text_lines.h"
-#include "presentation/stat_list_variant.h"
+#include "data/ability_text.h"
+#include "data/description_text.h"
+#include "palette/presentation/qml_json.h"
+#include "palette/presentation/rich_text.h"
+#include "palette/presentation/rich_text_lines.h"
+#include "palette/presentation/stat_list_variant.h"
 
 namespace qorvid::palette {
 

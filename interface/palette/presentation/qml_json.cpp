@@ -1,6 +1,6 @@
-#include "presentation/qml_json.h"
+#include "palette/presentation/qml_json.h"
 
-#include "json_text.h"
+#include "data/json_text.h"
 
 #include <QJSValueIterator>
 

@@ -1,7 +1,7 @@
-#include "presentation/rich_text.h"
+#include "palette/presentation/rich_text.h"
 
-#include "ability_text_style.h"
-#include "assets/asset_url.h"
+#include "data/ability_text_style.h"
+#include "palette/assets/asset_url.h"
 
 namespace qorvid::palette {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ability_text.h"
-#include "tagged_text.h"
+#include "data/ability_text.h"
+#include "data/tagged_text.h"
 
 #include <QString>
 

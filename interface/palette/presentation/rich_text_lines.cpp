@@ -1,4 +1,4 @@
-#include "presentation/rich_text_lines.h"
+#include "palette/presentation/rich_text_lines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "shadow_image.h"
+#include "palette/presentation/shadow_image.h"
 
 #include <QPainter>
 #include <QtDebug>

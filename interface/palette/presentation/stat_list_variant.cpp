@@ -1,7 +1,7 @@
-#include "presentation/stat_list_variant.h"
+#include "palette/presentation/stat_list_variant.h"
 
-#include "assets/asset_url.h"
-#include "stat_presentation.h"
+#include "palette/assets/asset_url.h"
+#include "data/stat_presentation.h"
 
 #include <QVariantList>
 

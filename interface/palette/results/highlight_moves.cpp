@@ -1,4 +1,4 @@
-#include "highlight_moves.h"
+#include "palette/results/highlight_moves.h"
 
 #include <algorithm>
 

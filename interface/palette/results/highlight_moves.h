@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_entries.h"
+#include "palette/results/list_entries.h"
 
 #include <optional>
 #include <string_view>

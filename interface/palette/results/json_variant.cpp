@@ -1,4 +1,4 @@
-#include "json_variant.h"
+#include "palette/results/json_variant.h"
 
 #include <QVariantList>
 #include <QVariantMap>

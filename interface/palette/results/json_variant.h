@@ -1,6 +1,6 @@
 #pragma once
 
-#include "json.h"
+#include "data/json.h"
 
 #include <QVariant>
 

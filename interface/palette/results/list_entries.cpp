@@ -1,7 +1,7 @@
-#include "list_entries.h"
+#include "palette/results/list_entries.h"
 
-#include "record.h"
-#include "text_case.h"
+#include "data/record.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app_snapshot.h"
-#include "category_browser.h"
-#include "match_scoring.h"
-#include "row_kind.h"
-#include "scope_suggestions.h"
-#include "subfilter_suggestions.h"
+#include "state/app_snapshot.h"
+#include "palette/home/category_browser.h"
+#include "state/match_scoring.h"
+#include "palette/rows/row_kind.h"
+#include "state/scope_suggestions.h"
+#include "state/subfilter_suggestions.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "result_list_model.h"
+#include "palette/results/result_list_model.h"
 
-#include "assets/asset_url.h"
-#include "record.h"
-#include "row_styles.h"
-#include "scope_glyphs.h"
+#include "palette/assets/asset_url.h"
+#include "data/record.h"
+#include "palette/rows/row_styles.h"
+#include "palette/results/scope_glyphs.h"
 
 namespace qorvid::palette {
 

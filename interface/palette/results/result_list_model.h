@@ -1,7 +1,7 @@
 #pragma once
 
-#include "list_entries.h"
-#include "row_services.h"
+#include "palette/results/list_entries.h"
+#include "palette/rows/row_services.h"
 
 #include <QAbstractListModel>
 #include <QString>

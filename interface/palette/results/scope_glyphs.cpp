@@ -1,6 +1,6 @@
-#include "scope_glyphs.h"
+#include "palette/results/scope_glyphs.h"
 
-#include "search_scope.h"
+#include "state/search_scope.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "portrait_presenter.h"
+#include "palette/rows/portrait_presenter.h"
 
-#include "asset_paths.h"
-#include "description_text.h"
-#include "record.h"
-#include "record_members.h"
+#include "data/asset_paths.h"
+#include "data/description_text.h"
+#include "data/record.h"
+#include "palette/rows/record_members.h"
 
 namespace qorvid::palette {
 

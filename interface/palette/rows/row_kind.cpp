@@ -1,4 +1,4 @@
-#include "row_kind.h"
+#include "palette/rows/row_kind.h"
 
 #include <array>
 #include <utility>

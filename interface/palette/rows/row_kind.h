@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_kind.h"
+#include "data/record_kind.h"
 
 #include <optional>
 #include <string_view>

@@ -1,13 +1,13 @@
-#include "row_presenter.h"
+#include "palette/rows/row_presenter.h"
 
-#include "description_text.h"
-#include "number_format.h"
-#include "onboarding_tasks.h"
-#include "prettify_name.h"
-#include "record_members.h"
-#include "record.h"
-#include "stat_presentation.h"
-#include "team_code.h"
+#include "data/description_text.h"
+#include "data/number_format.h"
+#include "state/onboarding_tasks.h"
+#include "data/prettify_name.h"
+#include "palette/rows/record_members.h"
+#include "data/record.h"
+#include "data/stat_presentation.h"
+#include "data/team_code.h"
 
 #include <cstdio>
 

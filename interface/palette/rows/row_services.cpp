@@ -1,9 +1,9 @@
-#include "row_services.h"
+#include "palette/rows/row_services.h"
 
-#include "portrait_presenter.h"
-#include "record.h"
-#include "row_presenter.h"
-#include "row_variant.h"
+#include "palette/rows/portrait_presenter.h"
+#include "data/record.h"
+#include "palette/rows/row_presenter.h"
+#include "palette/rows/row_variant.h"
 
 #include <QQmlEngine>
 

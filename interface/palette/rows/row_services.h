@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_store.h"
-#include "clock.h"
-#include "outside_links.h"
-#include "row_kind.h"
+#include "state/app_store.h"
+#include "state/clock.h"
+#include "palette/links/outside_links.h"
+#include "palette/rows/row_kind.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "row_styles.h"
+#include "palette/rows/row_styles.h"
 
-#include "asset_paths.h"
-#include "record.h"
-#include "record_members.h"
-#include "stat_presentation.h"
-#include "text_case.h"
+#include "data/asset_paths.h"
+#include "data/record.h"
+#include "palette/rows/record_members.h"
+#include "data/stat_presentation.h"
+#include "data/text_case.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "json.h"
-#include "subfilter.h"
+#include "data/json.h"
+#include "state/subfilter.h"
 
 #include <optional>
 #include <string>

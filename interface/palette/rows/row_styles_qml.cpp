@@ -1,9 +1,9 @@
-#include "row_styles_qml.h"
+#include "palette/rows/row_styles_qml.h"
 
-#include "asset_paths.h"
-#include "assets/asset_url.h"
-#include "row_styles.h"
-#include "row_variant.h"
+#include "data/asset_paths.h"
+#include "palette/assets/asset_url.h"
+#include "palette/rows/row_styles.h"
+#include "palette/rows/row_variant.h"
 
 namespace qorvid::palette {
 

@@ -1,7 +1,7 @@
-#include "row_variant.h"
+#include "palette/rows/row_variant.h"
 
-#include "assets/asset_url.h"
-#include "presentation/rich_text.h"
+#include "palette/assets/asset_url.h"
+#include "palette/presentation/rich_text.h"
 
 #include <QStringList>
 #include <QVariantList>

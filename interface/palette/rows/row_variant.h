@@ -1,8 +1,8 @@
 #pragma once
 
-#include "portrait_presenter.h"
-#include "row_presenter.h"
-#include "row_styles.h"
+#include "palette/rows/portrait_presenter.h"
+#include "palette/rows/row_presenter.h"
+#include "palette/rows/row_styles.h"
 
 #include <QColor>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "data_refresh_model.h"
+#include "palette/search/data_refresh_model.h"
 
 namespace qorvid::palette {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data_refresh.h"
+#include "state/data_refresh.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "footer_texts.h"
+#include "palette/search/footer_texts.h"
 
 #include <QDateTime>
 #include <QLocale>

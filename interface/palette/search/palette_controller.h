@@ -1,16 +1,16 @@
 #pragma once
 
-#include "actions_menu_model.h"
-#include "app_store.h"
-#include "clock.h"
-#include "data_refresh_model.h"
-#include "host_bridge.h"
-#include "palette_keys.h"
-#include "placeholder_animation.h"
-#include "pointer_suppression.h"
-#include "record_actions.h"
-#include "result_list_model.h"
-#include "scoped_search.h"
+#include "palette/actions/actions_menu_model.h"
+#include "state/app_store.h"
+#include "state/clock.h"
+#include "palette/search/data_refresh_model.h"
+#include "state/host_bridge.h"
+#include "palette/keys/palette_keys.h"
+#include "palette/search/placeholder_animation.h"
+#include "palette/search/pointer_suppression.h"
+#include "palette/actions/record_actions.h"
+#include "palette/results/result_list_model.h"
+#include "state/scoped_search.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "placeholder_animation.h"
+#include "palette/search/placeholder_animation.h"
 
 namespace qorvid::palette {
 

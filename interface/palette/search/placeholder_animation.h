@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placeholder_steps.h"
+#include "palette/search/placeholder_steps.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "placeholder_steps.h"
+#include "palette/search/placeholder_steps.h"
 
-#include "search_chrome.h"
-#include "search_scope.h"
+#include "palette/search/search_chrome.h"
+#include "state/search_scope.h"
 
 namespace qorvid::palette {
 

@@ -1,4 +1,4 @@
-#include "pointer_suppression.h"
+#include "palette/search/pointer_suppression.h"
 
 namespace qorvid::palette {
 

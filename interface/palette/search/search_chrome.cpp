@@ -1,10 +1,10 @@
-#include "search_chrome.h"
+#include "palette/search/search_chrome.h"
 
-#include "record.h"
-#include "row_styles.h"
-#include "scope_suggestions.h"
-#include "search_scope.h"
-#include "team_code.h"
+#include "data/record.h"
+#include "palette/rows/row_styles.h"
+#include "state/scope_suggestions.h"
+#include "state/search_scope.h"
+#include "data/team_code.h"
 
 
 namespace qorvid::palette {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subfilter.h"
+#include "state/subfilter.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tabs.h"
+#include "state/tabs.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "settings_texts.h"
+#include "palette/settings/settings_texts.h"
 
-#include "build_settings.h"
-#include "footer_texts.h"
-#include "onboarding_tasks.h"
+#include "data/build_settings.h"
+#include "palette/search/footer_texts.h"
+#include "state/onboarding_tasks.h"
 
 namespace qorvid::palette {
 

@@ -1,7 +1,7 @@
-#include "settings_view_model.h"
+#include "palette/settings/settings_view_model.h"
 
-#include "footer_texts.h"
-#include "settings_texts.h"
+#include "palette/search/footer_texts.h"
+#include "palette/settings/settings_texts.h"
 
 namespace qorvid::palette {
 

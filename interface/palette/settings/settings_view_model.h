@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_store.h"
-#include "clock.h"
-#include "key_value_storage.h"
-#include "notifications.h"
-#include "settings_store.h"
+#include "state/app_store.h"
+#include "state/clock.h"
+#include "state/key_value_storage.h"
+#include "state/notifications.h"
+#include "state/settings_store.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "start_at_login_model.h"
+#include "palette/settings/start_at_login_model.h"
 
 namespace qorvid::palette {
 

@@ -1,4 +1,4 @@
-#include "startup_screen.h"
+#include "palette/startup/startup_screen.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface_startup.h"
+#include "state/interface_startup.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accelerator.h"
-#include "result.h"
+#include "lib/hotkey/accelerator.h"
+#include "data/result.h"
 
 #include <functional>
 #include <memory>

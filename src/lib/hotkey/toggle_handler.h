@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkey_backend.h"
+#include "lib/hotkey/hotkey_backend.h"
 
 namespace qorvid::host {
 

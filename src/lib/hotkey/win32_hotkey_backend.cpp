@@ -1,7 +1,7 @@
 // Global hotkeys on Windows: RegisterHotKey on the main thread's message queue, and WM_HOTKEY picked
 // out of Qt's message stream by a native event filter. No-repeat registration keeps a held combination
 // from repeating. Windows reports only the press of a hotkey, never its release.
-#include "hotkey_backend.h"
+#include "lib/hotkey/hotkey_backend.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

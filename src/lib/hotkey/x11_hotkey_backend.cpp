@@ -1,8 +1,8 @@
 // Global hotkeys on X11: passive key grabs on the root window through Qt's own xcb connection, with
 // the key events picked out of Qt's event stream by a native event filter.
-#include "hotkey_backend.h"
-#include "unavailable_hotkey_backend.h"
-#include "x11_keyboard_map.h"
+#include "lib/hotkey/hotkey_backend.h"
+#include "lib/hotkey/unavailable_hotkey_backend.h"
+#include "lib/hotkey/x11_keyboard_map.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "x11_keyboard_map.h"
+#include "lib/hotkey/x11_keyboard_map.h"
 
 #include <X11/keysym.h>
 
