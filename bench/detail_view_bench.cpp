@@ -2,14 +2,14 @@
 // starts one): the time from choosing a record (what Enter does: the record becomes the selected one) to
 // the frame that shows its detail view, per kind. Pictures load asynchronously and may land in later
 // frames. The renderer is Qt's choice, or QT_QUICK_BACKEND=software.
+#include "data/compiled_in_set_data.h"
+#include "data/record.h"
+#include "palette/palette_interface.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
 #include "state/app_records.h"
 #include "state/clock.h"
-#include "data/compiled_in_set_data.h"
-#include "services/file_key_value_storage.h"
 #include "state/host_bridge.h"
-#include "services/network_http_client.h"
-#include "palette/palette_interface.h"
-#include "data/record.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // First display of 20 rows of the game's art: 20 pictures asked for at once through the asset table,
 // served by an HTTP server on 127.0.0.1 in the game-data mirror's place, into an empty cache; the time
 // until every picture is shown. Runs offscreen.
-#include "services/art_cache.h"
+#include "data/set_data.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
-#include "data/set_data.h"
+#include "services/art_cache.h"
 
 #include "tests/palette/local_http_server.h"
 

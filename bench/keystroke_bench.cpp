@@ -2,9 +2,9 @@
 // the local storage), then the scoped search for the new state, over the compiled-in set-16 data with a
 // few saved comps. Each iteration types the next prefix of a word, so the memo never answers. Repeat runs with
 // --benchmark_repetitions=9 --benchmark_report_aggregates_only=true for a median over the noise.
-#include "state/app_store.h"
 #include "data/compiled_in_set_data.h"
 #include "services/file_key_value_storage.h"
+#include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/scoped_search.h"
 

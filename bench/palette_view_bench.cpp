@@ -1,12 +1,13 @@
 // The palette as the player feels it, in a real window (run it under an X server; bench/palette_bench.sh
 // starts one): the time from a typed character to the frame that shows the updated list, and the
 // resident memory after typing 50 queries. The renderer is Qt's choice, or QT_QUICK_BACKEND=software.
-#include "state/clock.h"
+#include "bench/process_memory.h"
 #include "data/compiled_in_set_data.h"
-#include "services/file_key_value_storage.h"
-#include "state/host_bridge.h"
-#include "services/network_http_client.h"
 #include "palette/palette_interface.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
+#include "state/clock.h"
+#include "state/host_bridge.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -22,7 +23,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -180,20 +180,6 @@ void TypedCharacterToFrame(benchmark::State& state)
         / static_cast<double>(samples.size());
 }
 BENCHMARK(TypedCharacterToFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
-
-double residentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmRSS:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-    }
-    return 0;
-}
 
 // 50 queries typed character by character, each shown before the next character; then the resident
 // memory of the process.

@@ -1,6 +1,6 @@
 // searchAll over a full-size set document, for short, medium and long queries.
-#include "state/match_scoring.h"
 #include "data/set_data.h"
+#include "state/match_scoring.h"
 
 #include <benchmark/benchmark.h>
 

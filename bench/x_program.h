@@ -3,6 +3,8 @@
 // benchmarks that start the program (bench/palette_bench.sh runs them in an X session).
 #pragma once
 
+#include "bench/process_memory.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -230,19 +232,7 @@ public:
     }
 
     // Resident memory of the program, in MiB.
-    double residentMiB() const
-    {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        std::string field;
-        while (status >> field) {
-            if (field == "VmRSS:") {
-                double kib = 0;
-                status >> kib;
-                return kib / 1024.0;
-            }
-        }
-        return 0;
-    }
+    double residentMiB() const { return ::residentMiB(std::to_string(pid_)); }
 
 private:
     std::string binary_;

@@ -1,12 +1,12 @@
 #include "palette/interface_setup.h"
 
-#include "state/clock.h"
+#include "palette/notifications/storage_notices.h"
+#include "palette/palette_interface.h"
 #include "services/data_directory.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
-#include "palette/notifications/storage_notices.h"
 #include "services/thread_pool_work.h"
-#include "palette/palette_interface.h"
+#include "state/clock.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "services/background_file_writer.h"
-#include "state/key_value_storage.h"
 #include "services/storage_file.h"
+#include "state/key_value_storage.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/set_data.h"
 #include "state/app_records.h"
 #include "state/search_scope.h"
-#include "data/set_data.h"
 #include "state/subfilter.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "state/app_store.h"
 
-#include "state/app_store_migration.h"
 #include "data/record.h"
+#include "state/app_store_migration.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/app_records.h"
 #include "data/json.h"
+#include "state/app_records.h"
 
 namespace qorvid::state {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/app_snapshot.h"
 #include "data/json.h"
+#include "state/app_snapshot.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "state/persisted_item.h"
 
-#include "state/console_log.h"
 #include "data/json_text.h"
+#include "state/console_log.h"
 
 namespace qorvid::state {
 

@@ -1,7 +1,7 @@
 #include "state/scope_suggestions.h"
 
-#include "state/suggestion_ranking.h"
 #include "data/text_case.h"
+#include "state/suggestion_ranking.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "state/scoped_search.h"
 
 #include "data/record.h"
-#include "state/resources_catalogue.h"
 #include "data/text_case.h"
+#include "state/resources_catalogue.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 
 #include "data/build_settings.h"
 #include "data/built_in_comps.h"
-#include "state/console_log.h"
-#include "state/host_names.h"
 #include "data/json_text.h"
 #include "data/mirror_game_file.h"
 #include "data/mirror_set_conversion.h"
 #include "data/normalize_set_data.h"
 #include "data/record.h"
 #include "data/set_data_validation.h"
+#include "state/console_log.h"
+#include "state/host_names.h"
 
 #include <cstdlib>
 #include <memory>

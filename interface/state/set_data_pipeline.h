@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/http_client.h"
+#include "data/json.h"
+#include "data/set_data.h"
 #include "state/app_store.h"
 #include "state/background_work.h"
 #include "state/clock.h"
 #include "state/host_bridge.h"
-#include "data/http_client.h"
-#include "data/json.h"
-#include "data/set_data.h"
 
 #include <functional>
 #include <string>

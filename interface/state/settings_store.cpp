@@ -1,7 +1,7 @@
 #include "state/settings_store.h"
 
-#include "state/console_log.h"
 #include "data/json.h"
+#include "state/console_log.h"
 
 #include <sstream>
 

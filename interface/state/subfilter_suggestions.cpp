@@ -1,7 +1,7 @@
 #include "state/subfilter_suggestions.h"
 
-#include "state/suggestion_ranking.h"
 #include "data/text_case.h"
+#include "state/suggestion_ranking.h"
 
 namespace qorvid::state {
 

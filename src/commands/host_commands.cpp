@@ -1,11 +1,11 @@
 #include "commands/host_commands.h"
 
 #include "commands/command_errors.h"
-#include "state/host_names.h"
-#include "lib/main_thread.h"
 #include "commands/set_data_commands.h"
 #include "commands/update_global_hotkey.h"
 #include "commands/window_commands.h"
+#include "lib/main_thread.h"
+#include "state/host_names.h"
 
 #include <QThreadPool>
 

@@ -1,9 +1,9 @@
 #include "commands/set_data_commands.h"
 
 #include "commands/command_errors.h"
-#include "lib/host_log.h"
 #include "commands/json_store.h"
 #include "commands/stored_set_data.h"
+#include "lib/host_log.h"
 
 namespace qorvid::host {
 

@@ -1,8 +1,8 @@
 #include "commands/update_global_hotkey.h"
 
-#include "lib/hotkey/accelerator.h"
-#include "lib/app_state.h"
 #include "commands/command_errors.h"
+#include "lib/app_state.h"
+#include "lib/hotkey/accelerator.h"
 #include "lib/hotkey/hotkey_backend.h"
 #include "lib/main_thread.h"
 

@@ -1,8 +1,8 @@
 #include "commands/window_commands.h"
 
 #include "commands/command_errors.h"
-#include "lib/main_thread.h"
 #include "lib/host_windows.h"
+#include "lib/main_thread.h"
 
 namespace qorvid::host {
 

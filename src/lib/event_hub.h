@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/host_bridge.h"
 #include "data/json.h"
+#include "state/host_bridge.h"
 
 #include <functional>
 #include <memory>

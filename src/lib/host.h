@@ -1,13 +1,13 @@
 #pragma once
 
+#include "commands/host_commands.h"
+#include "commands/json_store.h"
 #include "lib/app_state.h"
 #include "lib/event_hub.h"
-#include "commands/host_commands.h"
+#include "lib/host_windows.h"
 #include "lib/hotkey/hotkey_backend.h"
-#include "commands/json_store.h"
 #include "lib/main_thread.h"
 #include "lib/window_bridge.h"
-#include "lib/host_windows.h"
 
 #include <QThreadPool>
 

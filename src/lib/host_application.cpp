@@ -1,21 +1,21 @@
 #include "lib/host_application.h"
 
+#include "commands/stored_set_data.h"
 #include "lib/app_identity.h"
 #include "lib/command_line.h"
-#include "services/data_directory.h"
 #include "lib/fatal.h"
 #include "lib/graphics_choice.h"
 #include "lib/host.h"
 #include "lib/host_windows.h"
-#include "lib/instance_channel.h"
-#include "palette/interface_setup.h"
-#include "palette/palette_interface.h"
-#include "state/search_scope.h"
-#include "commands/stored_set_data.h"
-#include "lib/toggle_command_hint.h"
 #include "lib/hotkey/toggle_handler.h"
+#include "lib/instance_channel.h"
+#include "lib/toggle_command_hint.h"
 #include "lib/tray_icon.h"
 #include "lib/window_labels.h"
+#include "palette/interface_setup.h"
+#include "palette/palette_interface.h"
+#include "services/data_directory.h"
+#include "state/search_scope.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "lib/window_bridge.h"
 
-#include "lib/event_hub.h"
 #include "commands/host_commands.h"
+#include "lib/event_hub.h"
+#include "lib/host_windows.h"
 #include "lib/main_thread.h"
 #include "lib/window_labels.h"
-#include "lib/host_windows.h"
 
 #include <QGuiApplication>
 

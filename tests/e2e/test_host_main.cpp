@@ -6,8 +6,8 @@
 #include "lib/event_hub.h"
 #include "lib/host.h"
 #include "lib/host_application.h"
-#include "state/host_names.h"
 #include "lib/window_labels.h"
+#include "state/host_names.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

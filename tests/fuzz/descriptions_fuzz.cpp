@@ -2,8 +2,8 @@
 // and without their variables. Beyond memory and undefined-behaviour checks: the display pieces keep
 // their promises (no empty words, no line break before the first words or after the last).
 #include "data/description_text.h"
-#include "tests/fuzz/fuzz_input.h"
 #include "data/tagged_text.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace d = qorvid::data;
 

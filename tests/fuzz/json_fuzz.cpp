@@ -2,10 +2,10 @@
 // command line), then the path a downloaded or --data document takes (normalisation, validation).
 // Beyond memory and undefined-behaviour checks: a document that parses is within the bound and comes
 // back unchanged from its own dump.
-#include "tests/fuzz/fuzz_input.h"
 #include "data/json_text.h"
 #include "data/normalize_set_data.h"
 #include "data/set_data_validation.h"
+#include "tests/fuzz/fuzz_input.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The command boundary beyond the set data: unknown names, the window commands, update_global_hotkey
 // where no global hotkey exists (the offscreen platform), and the host's clock.
-#include "tests/host/host_under_test.h"
 #include "commands/stored_set_data.h"
+#include "tests/host/host_under_test.h"
 
 #include <QTemporaryDir>
 #include <QThread>

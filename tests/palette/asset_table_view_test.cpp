@@ -3,13 +3,13 @@
 // answers and are the program's own glyphs otherwise.
 
 #include "data/asset_paths.h"
+#include "data/build_settings.h"
+#include "data/set_data.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
-#include "data/build_settings.h"
 #include "tests/palette/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
-#include "data/set_data.h"
 
 #include <QDir>
 #include <QFile>

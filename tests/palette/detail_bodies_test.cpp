@@ -1,16 +1,16 @@
 // What each detail body shows for a record, without a window: the kind the frame recognises, and the
 // sections and values the bodies' presenters hand to QML.
 
+#include "data/record.h"
 #include "palette/detail/champion_body.h"
 #include "palette/detail/comp_body.h"
 #include "palette/detail/detail_kind.h"
 #include "palette/detail/detail_values.h"
 #include "palette/detail/game_info_body.h"
-#include "data/record.h"
 #include "palette/detail/record_bodies.h"
 
-#include "tests/state/case_name.h"
 #include "tests/palette/palette_test_support.h"
+#include "tests/state/case_name.h"
 
 #include <QColor>
 #include <QStringList>

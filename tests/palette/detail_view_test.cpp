@@ -2,16 +2,16 @@
 // one record of each kind, and long names and texts, checked for text that leaves the window or is cut
 // off, with a picture of each kept in the test output. The frame's keys and the portrait click too.
 
+#include "data/record.h"
+#include "palette/palette_interface.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
-#include "palette/palette_interface.h"
-#include "data/record.h"
 
-#include "tests/state/case_name.h"
-#include "tests/state/fixed_clock.h"
 #include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
 #include "tests/palette/palette_view_support.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
 
 #include <QDir>
 #include <QQmlEngine>

@@ -1,13 +1,13 @@
 // The game's art through the asset table as the views load it offscreen: served by a real HTTP server on
 // 127.0.0.1 in the game-data mirror's place, cached in a temporary folder, the stand-in whenever the art
 // cannot be had.
-#include "services/art_cache.h"
+#include "data/set_data.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
+#include "services/art_cache.h"
 #include "tests/palette/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
-#include "data/set_data.h"
 
 #include <QBuffer>
 #include <QDir>

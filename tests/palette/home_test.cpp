@@ -7,14 +7,14 @@
 #include "palette/home/onboarding_checklist.h"
 #include "palette/home/onboarding_checklist_model.h"
 
+#include "data/record.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/onboarding_tasks.h"
-#include "data/record.h"
 
+#include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
-#include "tests/palette/palette_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 
 #include "palette/results/list_entries.h"
 
-#include "state/app_store.h"
 #include "palette/results/highlight_moves.h"
+#include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/scoped_search.h"
 
+#include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
-#include "tests/palette/palette_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -4,19 +4,19 @@
 
 #include "palette/search/palette_controller.h"
 
-#include "state/app_store.h"
-#include "palette/search/data_refresh_model.h"
-#include "state/memory_storage.h"
-#include "services/network_http_client.h"
-#include "palette/notifications/notification_center.h"
-#include "state/onboarding_tasks.h"
 #include "data/record.h"
 #include "palette/actions/record_actions.h"
+#include "palette/notifications/notification_center.h"
 #include "palette/rows/row_services.h"
+#include "palette/search/data_refresh_model.h"
+#include "services/network_http_client.h"
+#include "state/app_store.h"
+#include "state/memory_storage.h"
+#include "state/onboarding_tasks.h"
 
-#include "tests/state/fixed_clock.h"
 #include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
+#include "tests/state/fixed_clock.h"
 #include "tests/support/local_http_server.h"
 
 #include <QClipboard>

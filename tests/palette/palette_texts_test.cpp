@@ -1,14 +1,14 @@
 // The palette's small decisions of what it shows: the search badge, the filter bar, the footer's texts,
 // the placeholder's steps and the icon glyphs.
 
-#include "palette/search/footer_texts.h"
 #include "palette/icons/lucide_glyphs.h"
+#include "palette/search/footer_texts.h"
 #include "palette/search/placeholder_steps.h"
 #include "palette/search/search_chrome.h"
 #include "palette/settings/settings_texts.h"
 
-#include "tests/state/case_name.h"
 #include "tests/palette/palette_test_support.h"
+#include "tests/state/case_name.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // temporary directory, driven with key presses: the groups, the badge, the filter bar and the footer
 // for representative queries. Each case keeps a picture of the window in the test output.
 
+#include "data/record.h"
+#include "palette/palette_interface.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
-#include "palette/palette_interface.h"
-#include "data/record.h"
 #include "state/app_store_persistence.h"
 
-#include "tests/state/case_name.h"
-#include "tests/state/fixed_clock.h"
 #include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
 #include "tests/palette/palette_view_support.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
 #include "tests/support/local_http_server.h"
 
 #include <QDir>

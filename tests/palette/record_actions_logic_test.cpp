@@ -9,8 +9,8 @@
 #include "state/match_scoring.h"
 #include "state/resources_catalogue.h"
 
-#include "tests/state/case_name.h"
 #include "tests/palette/palette_test_support.h"
+#include "tests/state/case_name.h"
 
 #include <gtest/gtest.h>
 

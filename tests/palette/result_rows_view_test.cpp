@@ -1,16 +1,16 @@
 // The result rows and the champion portrait rendered offscreen with the compiled-in set data: their texts,
 // colours and what shows when, and that their buttons act without choosing the row.
 
-#include "state/app_store.h"
-#include "palette/assets/asset_catalog.h"
-#include "palette/assets/asset_image_provider.h"
 #include "data/compiled_in_set_data.h"
-#include "palette/icons/icon_font.h"
-#include "state/memory_storage.h"
 #include "data/record.h"
 #include "data/record_kind.h"
-#include "state/resources_catalogue.h"
+#include "palette/assets/asset_catalog.h"
+#include "palette/assets/asset_image_provider.h"
+#include "palette/icons/icon_font.h"
 #include "palette/rows/row_services.h"
+#include "state/app_store.h"
+#include "state/memory_storage.h"
+#include "state/resources_catalogue.h"
 
 #include "tests/state/fixed_clock.h"
 

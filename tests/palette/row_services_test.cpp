@@ -1,8 +1,8 @@
 #include "palette/rows/row_services.h"
 
 #include "data/compiled_in_set_data.h"
-#include "state/memory_storage.h"
 #include "data/record.h"
+#include "state/memory_storage.h"
 
 #include "tests/state/fixed_clock.h"
 

@@ -1,8 +1,8 @@
 // Shadows drawn from a nine-patch made once on the CPU: the image itself, the provider's ids, and a
 // Shadow under a rounded rectangle as the software renderer (offscreen) draws it.
 
-#include "tests/palette/offscreen_application.h"
 #include "palette/presentation/shadow_image.h"
+#include "tests/palette/offscreen_application.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

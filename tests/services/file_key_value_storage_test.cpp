@@ -1,8 +1,8 @@
 // The local storage on disk, through a real temporary directory.
-#include "tests/state/case_name.h"
-#include "services/file_key_value_storage.h"
 #include "data/json.h"
+#include "services/file_key_value_storage.h"
 #include "tests/services/qt_message_capture.h"
+#include "tests/state/case_name.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The two stores over the local storage on disk: restarts, the migration's write-back, clearing, and a
 // storage that is unavailable.
-#include "tests/state/console_capture.h"
-#include "state/app_store.h"
 #include "services/file_key_value_storage.h"
-#include "tests/services/qt_message_capture.h"
+#include "state/app_store.h"
 #include "state/settings_store.h"
+#include "tests/services/qt_message_capture.h"
+#include "tests/state/console_capture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Every AppStore action: its effect on the snapshot and how many changes it makes.
+#include "data/record.h"
 #include "state/app_store.h"
+#include "state/memory_storage.h"
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
-#include "state/memory_storage.h"
-#include "data/record.h"
 
 #include <gtest/gtest.h>
 

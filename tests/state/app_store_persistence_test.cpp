@@ -1,12 +1,12 @@
 // The AppStore in the local storage: what is written after a change, what is restored at creation,
 // the migration of older versions, and the failure rules.
+#include "data/record.h"
 #include "state/app_store.h"
 #include "state/app_store_migration.h"
+#include "state/memory_storage.h"
 #include "tests/state/case_name.h"
 #include "tests/state/console_capture.h"
 #include "tests/state/fixed_clock.h"
-#include "state/memory_storage.h"
-#include "data/record.h"
 
 #include <gtest/gtest.h>
 

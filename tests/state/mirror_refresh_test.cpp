@@ -3,14 +3,14 @@
 #include "tests/host/host_under_test.h"
 #include "tests/support/local_http_server.h"
 
-#include "state/app_store.h"
 #include "data/build_settings.h"
 #include "data/compiled_in_set_data.h"
+#include "services/network_http_client.h"
+#include "services/thread_pool_work.h"
+#include "state/app_store.h"
 #include "state/data_refresh.h"
 #include "state/memory_storage.h"
-#include "services/network_http_client.h"
 #include "state/set_data_pipeline.h"
-#include "services/thread_pool_work.h"
 
 #include <QTemporaryDir>
 

@@ -1,12 +1,12 @@
 // The resources catalogue: its entries, their addresses, and how they are found.
-#include "state/app_store.h"
 #include "data/build_settings.h"
-#include "tests/state/case_name.h"
-#include "tests/state/fixed_clock.h"
+#include "data/text_case.h"
+#include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/resources_catalogue.h"
 #include "state/scoped_search.h"
-#include "data/text_case.h"
+#include "tests/state/case_name.h"
+#include "tests/state/fixed_clock.h"
 
 #include <gtest/gtest.h>
 

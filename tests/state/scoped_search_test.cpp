@@ -1,13 +1,13 @@
 // The scoped search: what each scope lists for an empty and a typed query, subfilters, hidden records,
 // usable augments, saved comps, and the memo.
-#include "state/app_store.h"
 #include "data/compiled_in_set_data.h"
+#include "data/record.h"
+#include "data/text_case.h"
+#include "state/app_store.h"
+#include "state/memory_storage.h"
+#include "state/scoped_search.h"
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
-#include "state/memory_storage.h"
-#include "data/record.h"
-#include "state/scoped_search.h"
-#include "data/text_case.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 #include "tests/support/local_http_server.h"
 #include "tests/support/recording_host.h"
 
-#include "state/app_store.h"
 #include "data/built_in_comps.h"
 #include "data/compiled_in_set_data.h"
+#include "data/record.h"
+#include "services/network_http_client.h"
+#include "state/app_store.h"
 #include "state/data_refresh.h"
 #include "state/interface_startup.h"
 #include "state/memory_storage.h"
-#include "services/network_http_client.h"
-#include "data/record.h"
 #include "state/set_data_pipeline.h"
 #include "state/settings_store.h"
 

@@ -1,8 +1,8 @@
 // The SettingsStore: its actions, what it writes, and what it restores.
-#include "tests/state/case_name.h"
-#include "tests/state/console_capture.h"
 #include "state/memory_storage.h"
 #include "state/settings_store.h"
+#include "tests/state/case_name.h"
+#include "tests/state/console_capture.h"
 
 #include <gtest/gtest.h>
 

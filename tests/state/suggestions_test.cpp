@@ -1,7 +1,7 @@
 // Both suggestion rules, as tables of typed words and the rows they suggest.
-#include "tests/state/case_name.h"
 #include "state/scope_suggestions.h"
 #include "state/subfilter_suggestions.h"
+#include "tests/state/case_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "qorvid-cli/cli_args.h"
 
-#include "qorvid-cli/cli_error.h"
 #include "data/json.h"
+#include "qorvid-cli/cli_error.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "qorvid-cli/cli_data.h"
 
 #include "data/built_in_comps.h"
-#include "qorvid-cli/cli_error.h"
 #include "data/compiled_in_set_data.h"
 #include "data/json_text.h"
 #include "data/normalize_set_data.h"
+#include "qorvid-cli/cli_error.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "data/ability_text.h"
+#include "data/record.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
-#include "data/record.h"
 #include "qorvid-cli/rendered_text_json.h"
 
 namespace qorvid::cli {

@@ -1,8 +1,8 @@
+#include "data/team_code.h"
+#include "data/text_case.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
-#include "data/team_code.h"
-#include "data/text_case.h"
 
 #include <iostream>
 #include <string>

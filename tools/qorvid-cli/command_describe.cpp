@@ -1,8 +1,8 @@
+#include "data/description_text.h"
+#include "data/record.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
-#include "data/description_text.h"
-#include "data/record.h"
 #include "qorvid-cli/rendered_text_json.h"
 
 namespace qorvid::cli {

@@ -1,8 +1,8 @@
+#include "data/mirror_game_file.h"
+#include "data/mirror_set_conversion.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
-#include "data/mirror_game_file.h"
-#include "data/mirror_set_conversion.h"
 #include "state/set_data_pipeline.h"
 
 namespace qorvid::cli {

@@ -1,9 +1,9 @@
-#include "qorvid-cli/cli_data.h"
-#include "qorvid-cli/cli_error.h"
-#include "qorvid-cli/commands.h"
 #include "data/pairing.h"
 #include "data/record.h"
 #include "data/text_case.h"
+#include "qorvid-cli/cli_data.h"
+#include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/commands.h"
 
 namespace qorvid::cli {
 

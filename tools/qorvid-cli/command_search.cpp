@@ -1,7 +1,7 @@
-#include "state/app_store.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
+#include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/scoped_search.h"
 

@@ -1,7 +1,7 @@
 #include "palette/actions/action_entries.h"
 
-#include "palette/actions/action_kind.h"
 #include "data/text_case.h"
+#include "palette/actions/action_kind.h"
 
 namespace qorvid::palette {
 

@@ -1,9 +1,9 @@
 #include "palette/actions/action_kind.h"
 
-#include "state/app_records.h"
 #include "data/record.h"
 #include "data/record_kind.h"
 #include "palette/rows/row_kind.h"
+#include "state/app_records.h"
 
 namespace qorvid::palette {
 

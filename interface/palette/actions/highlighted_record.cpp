@@ -1,7 +1,7 @@
 #include "palette/actions/highlighted_record.h"
 
-#include "palette/home/category_browser.h"
 #include "data/record.h"
+#include "palette/home/category_browser.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/match_scoring.h"
 #include "data/set_data.h"
+#include "state/match_scoring.h"
 
 #include <string_view>
 

@@ -1,15 +1,15 @@
 #include "palette/actions/record_actions.h"
 
-#include "palette/actions/action_kind.h"
-#include "state/console_log.h"
-#include "palette/actions/custom_comp_name.h"
-#include "state/host_names.h"
-#include "state/onboarding_tasks.h"
-#include "palette/links/outside_links.h"
 #include "data/record.h"
 #include "data/team_code.h"
 #include "data/text_case.h"
+#include "palette/actions/action_kind.h"
+#include "palette/actions/custom_comp_name.h"
+#include "palette/links/outside_links.h"
 #include "services/url_opener.h"
+#include "state/console_log.h"
+#include "state/host_names.h"
+#include "state/onboarding_tasks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/json.h"
+#include "palette/links/outside_links.h"
 #include "state/app_store.h"
 #include "state/clock.h"
 #include "state/host_bridge.h"
-#include "data/json.h"
 #include "state/notifications.h"
-#include "palette/links/outside_links.h"
 
 #include <optional>
 #include <string>

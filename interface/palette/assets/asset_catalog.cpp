@@ -1,8 +1,8 @@
 #include "palette/assets/asset_catalog.h"
 
-#include "state/app_store.h"
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
+#include "state/app_store.h"
 
 #include <QQmlEngine>
 

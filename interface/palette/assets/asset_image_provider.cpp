@@ -1,12 +1,12 @@
 #include "palette/assets/asset_image_provider.h"
 
-#include "palette/assets/asset_url.h"
-#include "palette/assets/remote_stat_icons.h"
-#include "services/art_cache.h"
-#include "services/data_directory.h"
-#include "palette/assets/standin_images.h"
 #include "data/build_settings.h"
 #include "data/stat_presentation.h"
+#include "palette/assets/asset_url.h"
+#include "palette/assets/remote_stat_icons.h"
+#include "palette/assets/standin_images.h"
+#include "services/art_cache.h"
+#include "services/data_directory.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "data/asset_paths.h"
 #include "data/build_settings.h"
-#include "state/set_data_pipeline.h"
 #include "data/stat_presentation.h"
+#include "state/set_data_pipeline.h"
 
 #include <QUrlQuery>
 

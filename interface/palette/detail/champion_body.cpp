@@ -2,14 +2,14 @@
 
 #include "data/ability_text.h"
 #include "data/asset_paths.h"
-#include "palette/assets/asset_url.h"
-#include "palette/detail/detail_values.h"
 #include "data/number_format.h"
 #include "data/pairing.h"
-#include "palette/presentation/rich_text.h"
 #include "data/record.h"
-#include "palette/rows/record_members.h"
 #include "data/stat_presentation.h"
+#include "palette/assets/asset_url.h"
+#include "palette/detail/detail_values.h"
+#include "palette/presentation/rich_text.h"
+#include "palette/rows/record_members.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "palette/detail/comp_body.h"
 
+#include "data/record.h"
+#include "data/team_code.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
-#include "data/record.h"
 #include "palette/rows/row_variant.h"
-#include "data/team_code.h"
 
 #include <algorithm>
 

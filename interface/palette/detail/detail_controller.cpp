@@ -1,16 +1,16 @@
 #include "palette/detail/detail_controller.h"
 
+#include "data/record.h"
 #include "palette/actions/action_kind.h"
 #include "palette/detail/champion_body.h"
 #include "palette/detail/comp_body.h"
-#include "palette/keys/detail_keys.h"
 #include "palette/detail/detail_kind.h"
 #include "palette/detail/game_info_body.h"
-#include "palette/results/json_variant.h"
-#include "palette/links/outside_links.h"
-#include "palette/keys/qt_key_press.h"
-#include "data/record.h"
 #include "palette/detail/record_bodies.h"
+#include "palette/keys/detail_keys.h"
+#include "palette/keys/qt_key_press.h"
+#include "palette/links/outside_links.h"
+#include "palette/results/json_variant.h"
 
 namespace qorvid::palette {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/app_store.h"
 #include "palette/actions/record_actions.h"
+#include "state/app_store.h"
 
 #include <QObject>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "palette/detail/detail_values.h"
 
 #include "data/asset_paths.h"
-#include "palette/assets/asset_url.h"
 #include "data/description_text.h"
 #include "data/number_format.h"
+#include "data/record.h"
+#include "data/stat_presentation.h"
+#include "palette/assets/asset_url.h"
 #include "palette/presentation/rich_text.h"
 #include "palette/presentation/stat_list_variant.h"
-#include "data/record.h"
 #include "palette/rows/record_members.h"
 #include "palette/rows/row_variant.h"
-#include "data/stat_presentation.h"
 
 namespace qorvid::palette::detail {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/json.h"
-#include "palette/rows/row_styles.h"
 #include "data/set_data.h"
+#include "palette/rows/row_styles.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "palette/detail/game_info_body.h"
 
+#include "data/record.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
-#include "data/record.h"
 #include "palette/rows/row_variant.h"
 
 #include <algorithm>

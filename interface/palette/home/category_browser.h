@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/app_snapshot.h"
 #include "data/set_data.h"
+#include "state/app_snapshot.h"
 
 #include <array>
 #include <optional>

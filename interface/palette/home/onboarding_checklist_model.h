@@ -1,9 +1,9 @@
 #pragma once
 
-#include "state/app_store.h"
 #include "palette/home/checklist_lines_model.h"
-#include "state/notifications.h"
 #include "palette/home/onboarding_checklist.h"
+#include "state/app_store.h"
+#include "state/notifications.h"
 
 #include <QObject>
 #include <QString>

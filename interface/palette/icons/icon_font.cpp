@@ -1,7 +1,7 @@
 #include "palette/icons/icon_font.h"
 
-#include "state/console_log.h"
 #include "palette/icons/lucide_glyphs.h"
+#include "state/console_log.h"
 
 #include <QFontDatabase>
 

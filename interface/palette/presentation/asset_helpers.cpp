@@ -1,11 +1,11 @@
 #include "palette/presentation/asset_helpers.h"
 
 #include "data/asset_paths.h"
+#include "data/record_view.h"
+#include "data/stat_presentation.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_url.h"
 #include "palette/presentation/qml_json.h"
-#include "data/record_view.h"
-#include "data/stat_presentation.h"
 
 #include <QQmlEngine>
 

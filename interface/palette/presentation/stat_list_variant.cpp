@@ -1,7 +1,7 @@
 #include "palette/presentation/stat_list_variant.h"
 
-#include "palette/assets/asset_url.h"
 #include "data/stat_presentation.h"
+#include "palette/assets/asset_url.h"
 
 #include <QVariantList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "state/app_snapshot.h"
 #include "palette/home/category_browser.h"
-#include "state/match_scoring.h"
 #include "palette/rows/row_kind.h"
+#include "state/app_snapshot.h"
+#include "state/match_scoring.h"
 #include "state/scope_suggestions.h"
 #include "state/subfilter_suggestions.h"
 

@@ -1,9 +1,9 @@
 #include "palette/results/result_list_model.h"
 
-#include "palette/assets/asset_url.h"
 #include "data/record.h"
-#include "palette/rows/row_styles.h"
+#include "palette/assets/asset_url.h"
 #include "palette/results/scope_glyphs.h"
+#include "palette/rows/row_styles.h"
 
 namespace qorvid::palette {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "palette/rows/row_presenter.h"
-#include "palette/rows/row_styles.h"
 #include "data/set_data.h"
 #include "data/tagged_text.h"
+#include "palette/rows/row_presenter.h"
+#include "palette/rows/row_styles.h"
 
 #include <optional>
 #include <string>

@@ -2,12 +2,12 @@
 
 #include "data/description_text.h"
 #include "data/number_format.h"
-#include "state/onboarding_tasks.h"
 #include "data/prettify_name.h"
-#include "palette/rows/record_members.h"
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "data/team_code.h"
+#include "palette/rows/record_members.h"
+#include "state/onboarding_tasks.h"
 
 #include <cstdio>
 

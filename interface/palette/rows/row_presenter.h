@@ -1,10 +1,10 @@
 #pragma once
 
-#include "state/app_records.h"
+#include "data/set_data.h"
 #include "palette/links/outside_links.h"
 #include "palette/rows/row_kind.h"
 #include "palette/rows/row_styles.h"
-#include "data/set_data.h"
+#include "state/app_records.h"
 
 #include <optional>
 #include <string>

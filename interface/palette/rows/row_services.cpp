@@ -1,7 +1,7 @@
 #include "palette/rows/row_services.h"
 
-#include "palette/rows/portrait_presenter.h"
 #include "data/record.h"
+#include "palette/rows/portrait_presenter.h"
 #include "palette/rows/row_presenter.h"
 #include "palette/rows/row_variant.h"
 

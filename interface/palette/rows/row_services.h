@@ -1,9 +1,9 @@
 #pragma once
 
-#include "state/app_store.h"
-#include "state/clock.h"
 #include "palette/links/outside_links.h"
 #include "palette/rows/row_kind.h"
+#include "state/app_store.h"
+#include "state/clock.h"
 
 #include <QObject>
 #include <QString>

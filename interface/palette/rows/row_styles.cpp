@@ -2,9 +2,9 @@
 
 #include "data/asset_paths.h"
 #include "data/record.h"
-#include "palette/rows/record_members.h"
 #include "data/stat_presentation.h"
 #include "data/text_case.h"
+#include "palette/rows/record_members.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "palette/actions/actions_menu_model.h"
-#include "state/app_store.h"
-#include "state/clock.h"
-#include "palette/search/data_refresh_model.h"
-#include "state/host_bridge.h"
+#include "palette/actions/record_actions.h"
 #include "palette/keys/palette_keys.h"
+#include "palette/results/result_list_model.h"
+#include "palette/search/data_refresh_model.h"
 #include "palette/search/placeholder_animation.h"
 #include "palette/search/pointer_suppression.h"
-#include "palette/actions/record_actions.h"
-#include "palette/results/result_list_model.h"
+#include "state/app_store.h"
+#include "state/clock.h"
+#include "state/host_bridge.h"
 #include "state/scoped_search.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "palette/search/search_chrome.h"
 
 #include "data/record.h"
+#include "data/team_code.h"
 #include "palette/rows/row_styles.h"
 #include "state/scope_suggestions.h"
 #include "state/search_scope.h"
-#include "data/team_code.h"
 
 
 namespace qorvid::palette {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/notifications.h"
 #include "services/start_at_login.h"
+#include "state/notifications.h"
 
 #include <QObject>
 

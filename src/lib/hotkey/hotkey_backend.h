@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lib/hotkey/accelerator.h"
 #include "data/result.h"
+#include "lib/hotkey/accelerator.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "lib/hotkey/toggle_handler.h"
 
 #include "lib/event_hub.h"
-#include "state/host_names.h"
-#include "lib/window_labels.h"
 #include "lib/host_windows.h"
+#include "lib/window_labels.h"
+#include "state/host_names.h"
 
 #include <QWindow>
 
