@@ -2,20 +2,10 @@
 // starts one): the time from choosing a record (what Enter does: the record becomes the selected one) to
 // the frame that shows its detail view, per kind. Pictures load asynchronously and may land in later
 // frames. The renderer is Qt's choice, or QT_QUICK_BACKEND=software.
-#include "data/compiled_in_set_data.h"
+#include "bench/palette_window.h"
 #include "data/record.h"
-#include "palette/palette_interface.h"
-#include "services/file_key_value_storage.h"
-#include "services/network_http_client.h"
 #include "state/app_records.h"
-#include "state/clock.h"
-#include "state/host_bridge.h"
 
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QQuickView>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -27,83 +17,14 @@
 
 Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
 
-namespace p = qorvid::palette;
 namespace s = qorvid::state;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 namespace {
 
-class QuietHost final : public s::HostBridge {
-public:
-    void invoke(const std::string&, qorvid::data::Json, ReplyHandler done) override { done(Reply::success(nullptr)); }
-    std::unique_ptr<Subscription> listen(const std::string&, EventHandler) override { return nullptr; }
-};
-
-struct PaletteWindow {
-    QTemporaryDir dataDir;
-    qorvid::services::FileKeyValueStorage storage{dataDir.path()};
-    s::SystemClock clock;
-    QuietHost host;
-    QQuickView view;
-    qorvid::services::NetworkHttpClient http;
-    p::PaletteInterface interface{{storage, host, clock, http}};
-
-    PaletteWindow()
-    {
-        interface.store().setData(qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData()));
-        interface.install(*view.engine());
-        view.setColor(Qt::transparent);
-        view.setFlags(Qt::FramelessWindowHint);
-        view.setSource(QUrl(QStringLiteral("qrc:/Qorvid/Palette/Main.qml")));
-        view.show();
-        view.requestActivate();
-        nextFrame();
-        settle(500);
-    }
-
-    static PaletteWindow& instance()
-    {
-        static int argc = 1;
-        static char name[] = "qorvid_detail_view_bench";
-        static char* argv[] = {name, nullptr};
-        static auto* app = new QGuiApplication(argc, argv);
-        Q_UNUSED(app);
-        static auto* window = new PaletteWindow();
-        return *window;
-    }
-
-    // Runs `change` and waits for the next frame on screen; the time from the change to that frame.
-    template <typename Change>
-    Clock::duration toFrame(Change change)
-    {
-        QEventLoop loop;
-        const auto connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit,
-                                                 Qt::QueuedConnection);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-        const auto start = Clock::now();
-        change();
-        view.update();
-        loop.exec();
-        QObject::disconnect(connection);
-        return Clock::now() - start;
-    }
-    void nextFrame() { toFrame([] {}); }
-
-    void settle(int milliseconds)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-};
-
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double percentile(std::vector<double> samples, double fraction)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
+using bench::milliseconds;
+using bench::PaletteWindow;
+using bench::percentile;
 
 struct KindRecord {
     const char* kind;
