@@ -69,7 +69,7 @@ public:
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
     }
 
-    // The colour at the centre of a window (the screen's centre for the root window).
+    // The color at the centre of a window (the screen's centre for the root window).
     unsigned long centrePixel(Window window)
     {
         XWindowAttributes attributes;

@@ -28,7 +28,7 @@ struct TextSegment {
 // "text", "damage", "heal", "bonus" or "scalingIndicator".
 std::string_view segmentTypeName(SegmentType type);
 
-// Turns an ability text in the game's markup into coloured pieces. `variables` is the champion's
+// Turns an ability text in the game's markup into colored pieces. `variables` is the champion's
 // AbilityVariables map (variable name to per-star list); null (or a JSON null) selects the rendering
 // without variables, where every placeholder and scale marker disappears. An empty text gives no segment.
 std::vector<TextSegment> tokenizeAbilityText(std::string_view text, const Json* variables);

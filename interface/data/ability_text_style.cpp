@@ -1,5 +1,7 @@
 #include "data/ability_text_style.h"
 
+#include "data/named_colors.h"
+
 #include <array>
 
 namespace qorvid::data {
@@ -7,9 +9,13 @@ namespace qorvid::data {
 const std::vector<std::pair<std::string_view, std::string_view>>& damageColors()
 {
     static const std::vector<std::pair<std::string_view, std::string_view>> colors{
-        {"magicDamage", "#2ea8c0"}, {"physicalDamage", "#e98e32"}, {"trueDamage", "#ffffff"},
-        {"health", "#00cc00"},      {"mana", "#0099ff"},           {"armor", "#ffd700"},
-        {"magicResist", "#8b5cf6"},
+        {"magicDamage", colors::gameMagicDamage},
+        {"physicalDamage", colors::gamePhysicalDamage},
+        {"trueDamage", colors::white},
+        {"health", colors::gameHealth},
+        {"mana", colors::gameMana},
+        {"armor", colors::gameArmor},
+        {"magicResist", colors::gameMagicResist},
     };
     return colors;
 }

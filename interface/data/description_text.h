@@ -18,7 +18,7 @@ std::string cleanDescriptionMarkup(std::string_view text);
 std::string substituteDescriptionVariables(std::string_view text, const Json* variables);
 
 // An item description as display pieces: formula placeholders filled from the item's effects (null:
-// every placeholder disappears), stat numbers coloured when the text has no markup, tag pairs styled.
+// every placeholder disappears), stat numbers colored when the text has no markup, tag pairs styled.
 DisplayPieces renderItemDescription(std::string_view text, const Json* effects);
 
 // An augment description as text and line breaks: formula placeholders filled from the effects at three

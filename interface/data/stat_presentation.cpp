@@ -2,6 +2,7 @@
 
 #include "data/asset_paths.h"
 #include "data/build_settings.h"
+#include "data/named_colors.h"
 #include "data/number_format.h"
 #include "data/record.h"
 #include "data/tagged_text.h"
@@ -106,8 +107,8 @@ StatGlyph statGlyphOf(std::string_view key)
     if (key == "critChance") return {"CC", colorOf("critChance")};
     if (key == "attackSpeed") return {"AS", colorOf("attackSpeed")};
     if (key == "range") return {"RG", colorOf("range")};
-    if (key == "damageAmp") return {"DA", "#fb64b6"};
-    return {"?", "#90a1b9"};
+    if (key == "damageAmp") return {"DA", colors::pink400};
+    return {"?", colors::slate400};
 }
 
 StarValues starScaledValues(double base)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/json.h"
+#include "data/named_colors.h"
 #include "data/record_view.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// Stat chips, stat icons, star scaling, cost colours and trait names: the small tables and functions the
+// Stat chips, stat icons, star scaling, cost colors and trait names: the small tables and functions the
 // views share to present stats.
 namespace qorvid::data {
 
@@ -51,12 +52,12 @@ struct StatChips {
 StatChips statChipsOf(const Json& stats);
 
 // How a StatList shows its values and the absence of stats.
-inline constexpr std::string_view statValueColor = "#f1f5f9";
-inline constexpr std::string_view radiantStatValueColor = "#fdc700";
+inline constexpr std::string_view statValueColor = colors::slate100;
+inline constexpr std::string_view radiantStatValueColor = colors::yellow400;
 inline constexpr std::string_view noStatsText = "No base stats";
-inline constexpr std::string_view noStatsColor = "#90a1b9";
+inline constexpr std::string_view noStatsColor = colors::slate400;
 
-// The short label and colour of the glyph the program draws for a stat icon it cannot load.
+// The short label and color of the glyph the program draws for a stat icon it cannot load.
 struct StatGlyph {
     std::string_view label;
     std::string_view color;
@@ -76,9 +77,9 @@ struct Rgb {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 };
-// A champion's cost colour (cost 1 to 5 and 11; grey for any other).
+// A champion's cost color (cost 1 to 5 and 11; grey for any other).
 Rgb costRgb(double cost);
-// The same colour as text: "rgb(181, 181, 181)".
+// The same color as text: "rgb(181, 181, 181)".
 std::string costColor(double cost);
 
 // The display names of a champion's trait keys, joined by ", ": the first trait whose id equals,

@@ -1,6 +1,7 @@
 #include "data/tagged_text.h"
 
 #include "data/markup.h"
+#include "data/named_colors.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,17 @@ namespace qorvid::data {
 const std::vector<TagStyle>& tagStyles()
 {
     static const std::vector<TagStyle> styles{
-        {{"physicalDamage", "ad", "attackDamage"}, "#ff8904", "ad"},
-        {{"trueDamage"}, "#ffffff", "ad"},
-        {{"magicDamage", "ap", "abilityPower"}, "#51a2ff", "ap"},
-        {{"healing", "health", "maxHealth"}, "#05df72", "health"},
-        {{"mana"}, "#8ec5ff", "mana"},
-        {{"attackSpeed", "as"}, "#fdc700", "attackSpeed"},
-        {{"armor"}, "#99a1af", "armor"},
-        {{"magicResist", "mr"}, "#c27aff", "magicResist"},
-        {{"critChance"}, "#ff6467", "critChance"},
-        {{"critDamage"}, "#ff6467", "critDamage"},
-        {{"range"}, "#00d3f2", "range"},
+        {{"physicalDamage", "ad", "attackDamage"}, colors::orange400, "ad"},
+        {{"trueDamage"}, colors::white, "ad"},
+        {{"magicDamage", "ap", "abilityPower"}, colors::blue400, "ap"},
+        {{"healing", "health", "maxHealth"}, colors::green400, "health"},
+        {{"mana"}, colors::blue300, "mana"},
+        {{"attackSpeed", "as"}, colors::yellow400, "attackSpeed"},
+        {{"armor"}, colors::gray400, "armor"},
+        {{"magicResist", "mr"}, colors::purple400, "magicResist"},
+        {{"critChance"}, colors::red400, "critChance"},
+        {{"critDamage"}, colors::red400, "critDamage"},
+        {{"range"}, colors::cyan400, "range"},
     };
     return styles;
 }

@@ -6,7 +6,7 @@
 
 namespace qorvid::data {
 
-// A styling rule of description tags: the tag names it covers (matched in any case), its colour and
+// A styling rule of description tags: the tag names it covers (matched in any case), its color and
 // the statIcons key of its icon.
 struct TagStyle {
     std::vector<std::string_view> names;
@@ -17,14 +17,14 @@ const std::vector<TagStyle>& tagStyles();
 // The style of a tag name, ignoring case, or null.
 const TagStyle* tagStyleOf(std::string_view name);
 
-// Stat words and the tag that colours a number standing before them; the first row that matches wins.
+// Stat words and the tag that colors a number standing before them; the first row that matches wins.
 struct StatWordTag {
     std::vector<std::string_view> words;
     std::string_view tag;
 };
 const std::vector<StatWordTag>& statWordTags();
 
-// One piece of a rendered description: plain text, a line break, or a styled span (semibold, coloured,
+// One piece of a rendered description: plain text, a line break, or a styled span (semibold, colored,
 // with the statIcons key of an inline icon or none).
 enum class PieceType { Text, LineBreak, Styled };
 struct DisplayPiece {

@@ -1,5 +1,6 @@
 #include "state/scope_suggestions.h"
 
+#include "data/named_colors.h"
 #include "data/text_case.h"
 #include "state/suggestion_ranking.h"
 
@@ -10,14 +11,14 @@ namespace qorvid::state {
 const std::vector<ScopeSuggestionRow>& scopeSuggestionRows()
 {
     static const std::vector<ScopeSuggestionRow> rows{
-        {scope::champions, "Champions", {"champions", "champ", "champion"}, {"#00c950", 0.2, "#7bf1a8"}, 0},
-        {scope::items, "Items", {"items", "item"}, {"#ff6900", 0.2, "#ffb86a"}, 0},
-        {scope::traits, "Traits", {"traits", "trait"}, {"#00b8db", 0.2, "#53eafd"}, 0},
-        {scope::augments, "Augments", {"augments", "augment", "aug"}, {"#f0b100", 0.2, "#ffdf20"}, 0},
-        {scope::comps, "Comps", {"comps", "comp", "compositions", "composition"}, {"#ad46ff", 0.2, "#dab2ff"}, 5},
-        {scope::gameInfo, "Game Info", {"game", "gameinfo", "pool", "odds", "shop"}, {"#2b7fff", 0.2, "#8ec5ff"}, 0},
-        {scope::artifacts, "Artifacts", {"artifacts", "artifact"}, {"#f6339a", 0.2, "#fda5d5"}, 0},
-        {scope::resources, "Resources", {"resources", "links", "websites", "external", "sites"}, {"#00bba7", 0.2, "#46ecd5"}, 0},
+        {scope::champions, "Champions", {"champions", "champ", "champion"}, {colors::green500, 0.2, colors::green300}, 0},
+        {scope::items, "Items", {"items", "item"}, {colors::orange500, 0.2, colors::orange300}, 0},
+        {scope::traits, "Traits", {"traits", "trait"}, {colors::cyan500, 0.2, colors::cyan300}, 0},
+        {scope::augments, "Augments", {"augments", "augment", "aug"}, {colors::yellow500, 0.2, colors::yellow300}, 0},
+        {scope::comps, "Comps", {"comps", "comp", "compositions", "composition"}, {colors::purple500, 0.2, colors::purple300}, 5},
+        {scope::gameInfo, "Game Info", {"game", "gameinfo", "pool", "odds", "shop"}, {colors::blue500, 0.2, colors::blue300}, 0},
+        {scope::artifacts, "Artifacts", {"artifacts", "artifact"}, {colors::pink500, 0.2, colors::pink300}, 0},
+        {scope::resources, "Resources", {"resources", "links", "websites", "external", "sites"}, {colors::teal500, 0.2, colors::teal300}, 0},
     };
     return rows;
 }

@@ -7,8 +7,8 @@
 
 namespace qorvid::state {
 
-// The colours of a suggestion badge: a translucent fill and a text colour (sRGB hex).
-struct BadgeColours {
+// The colors of a suggestion badge: a translucent fill and a text color (sRGB hex).
+struct BadgeColors {
     std::string_view fill;
     double fillOpacity;
     std::string_view text;
@@ -19,7 +19,7 @@ struct ScopeSuggestionRow {
     std::string_view scope;
     std::string_view label;
     std::vector<std::string_view> keywords;
-    BadgeColours colours;
+    BadgeColors colors;
     int boost; // added to every score of the row
 };
 

@@ -15,6 +15,7 @@
 #include "palette/interface_setup.h"
 #include "palette/palette_interface.h"
 #include "services/data_directory.h"
+#include "services/qt_text.h"
 #include "state/search_scope.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void setIdentity()
 {
     QCoreApplication::setApplicationName(QString::fromUtf8(productName));
     QCoreApplication::setApplicationVersion(
-        QString::fromUtf8(productVersion.data(), static_cast<qsizetype>(productVersion.size())));
+        services::qText(productVersion));
     QCoreApplication::setOrganizationDomain(QStringLiteral("dralmo.com"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(applicationIdentifier));
 }

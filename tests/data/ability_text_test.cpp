@@ -184,7 +184,7 @@ TEST(CleanAbilityMarkup, AppliesItsStepsInOrder)
     for (const auto& [source, expected] : table) EXPECT_EQ(d::cleanAbilityMarkup(source), expected) << source;
 }
 
-TEST(AbilityTextStyle, ColoursAmountsByTypeAndStat)
+TEST(AbilityTextStyle, ColorsAmountsByTypeAndStat)
 {
     EXPECT_EQ(d::segmentColor(damage("1", "magic")), "#2ea8c0");
     EXPECT_EQ(d::segmentColor(damage("1", "physical")), "#e98e32");

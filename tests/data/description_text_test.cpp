@@ -44,7 +44,7 @@ TEST(RenderTraitDescription, BruiserHasOneLinePerBreakpoint)
               "Your team gains 150 maximum Health. Bruisers gain more.\n\n(2) 25%\n(4) 45%\n(6) 65%");
 }
 
-TEST(RenderItemDescription, InfinityEdgeIsTwoParagraphsWithNothingColoured)
+TEST(RenderItemDescription, InfinityEdgeIsTwoParagraphsWithNothingColored)
 {
     const Json effects = Json::parse(R"({"AD": 0.3499999940395355, "CritChance": 35, "CritDamageToGive": 0.10000000149011612})");
     const Pieces expected{

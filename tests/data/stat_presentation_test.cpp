@@ -71,7 +71,7 @@ TEST(StarScaledValues, ScaleByOnePointEightPerStar)
     EXPECT_EQ(ad.star3, 136);
 }
 
-TEST(CostColor, HasOneColourPerCost)
+TEST(CostColor, HasOneColorPerCost)
 {
     const std::pair<double, const char*> table[] = {
         {1, "rgb(181, 181, 181)"}, {2, "rgb(34, 197, 94)"},   {3, "rgb(44, 118, 233)"}, {4, "rgb(219, 31, 233)"},

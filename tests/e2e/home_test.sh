@@ -46,16 +46,16 @@ not_stored() { ! stored "$1"; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 picture() { import -window "$palette" "$output_dir/home-$1.png"; }
 
-# pixels_of PICTURE HEX...: how many pixels of the picture have exactly one of these colours.
+# pixels_of PICTURE HEX...: how many pixels of the picture have exactly one of these colors.
 pixels_of() {
     local picture=$1
     shift
     convert "$picture" txt:- | grep -ciE "#($(IFS='|'; echo "$*"))(FF)? " || true
 }
-confetti_colours=(6366F1 A855F7 22C55E EAB308)
+confetti_colors=(6366F1 A855F7 22C55E EAB308)
 confetti_pixels() {
     picture "$1"
-    pixels_of "$output_dir/home-$1.png" "${confetti_colours[@]}"
+    pixels_of "$output_dir/home-$1.png" "${confetti_colors[@]}"
 }
 
 # --- a fresh start -------------------------------------------------------------------------------------

@@ -121,7 +121,7 @@ TEST_F(AssetTable, AnswersTheDataPathsWithStandIns)
         "/images/augments/artillery.png", "/images/traits/tft16_brawler.png", "/images/traits/bruiser.png",
     };
     for (const char* path : paths) EXPECT_EQ(load(asset(path)).status, 1) << path;
-    // A champion reads as its cost colour (cost 5 is rgb(184, 163, 28)).
+    // A champion reads as its cost color (cost 5 is rgb(184, 163, 28)).
     EXPECT_TRUE(shows(load(asset("/images/champions/tft16_briar.png")).image, QColor(184, 163, 28)));
 }
 
@@ -159,7 +159,7 @@ TEST_F(AssetTable, StatIconsComeFromTheStatsSiteWhenItAnswers)
     EXPECT_TRUE(near(ad.image.pixelColor(32, 32), QColor(255, 0, 255)));
     EXPECT_TRUE(server_.requests().contains(QStringLiteral("/icons/AD.svg")));
 
-    // An answer that is no image, and no answer at all (404), give the program's glyph: the stat's colour.
+    // An answer that is no image, and no answer at all (404), give the program's glyph: the stat's color.
     const Loaded ap = load(p::statIconUrl("ap"));
     ASSERT_EQ(ap.status, 1);
     EXPECT_TRUE(shows(ap.image, QColor(0x51, 0xa2, 0xff)));

@@ -264,8 +264,8 @@ TEST(GameInfoBody, CompiledInTables)
     const QVariantMap pool = dt::gameInfoBody(record(info, "champion-pool"));
     EXPECT_EQ(tableLines(pool), (Lines{"Cost | Pool Size", "1-Cost | 29", "2-Cost | 22", "3-Cost | 18", "4-Cost | 12", "5-Cost | 10"}));
     EXPECT_TRUE(pool.value("tip").toBool());
-    EXPECT_EQ(pool.value("rows").toList()[2].toList()[0].toMap().value("color").value<QColor>(), p::detail::costColour(3));
-    EXPECT_FALSE(pool.value("rows").toList()[2].toList()[1].toMap().contains("color")) << "a number in its column's colour";
+    EXPECT_EQ(pool.value("rows").toList()[2].toList()[0].toMap().value("color").value<QColor>(), p::detail::costColor(3));
+    EXPECT_FALSE(pool.value("rows").toList()[2].toList()[1].toMap().contains("color")) << "a number in its column's color";
 
     const Lines odds = tableLines(dt::gameInfoBody(record(info, "shop-odds")));
     ASSERT_EQ(odds.size(), 10u);

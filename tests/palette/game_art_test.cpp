@@ -31,10 +31,10 @@ using d::Json;
 
 namespace {
 
-QByteArray png(const QColor& colour, int side = 32)
+QByteArray png(const QColor& color, int side = 32)
 {
     QImage image(side, side, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

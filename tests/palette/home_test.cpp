@@ -375,7 +375,7 @@ TEST(Confetti, LaunchesBothBurstsEveryStepForThreeSecondsThenEnds)
         EXPECT_NEAR(angle, burst.angle, burst.spread / 2 + 1e-9) << "piece " << i;
         EXPECT_NEAR(piece.x - vx, burst.originX * 820, 1e-6);
         EXPECT_NEAR(piece.y - vy - 3, burst.originY * 600, 1e-6);
-        EXPECT_LT(piece.colour, static_cast<int>(p::confettiColours.size()));
+        EXPECT_LT(piece.color, static_cast<int>(p::confettiColors.size()));
     }
     for (int ms = 0; ms < 3100; ms += 100) confetti.advance(100);
     EXPECT_EQ(confetti.launched(), 6 * p::ConfettiSimulation::emitSteps()) << "3 s of steps at 60 a second";

@@ -65,7 +65,7 @@ TEST(FilterBar, ShowsScopeAndSubfilterChips)
 
     const auto cost = p::filterBar("champions", s::Subfilter::cost(3));
     ASSERT_TRUE(cost);
-    EXPECT_EQ(cost->subfilter, (p::Chip{"3-cost", "#202c76e9", "#ff2c76e9"})) << "the cost colour at alpha 0x20";
+    EXPECT_EQ(cost->subfilter, (p::Chip{"3-cost", "#202c76e9", "#ff2c76e9"})) << "the cost color at alpha 0x20";
     EXPECT_EQ(cost->clearKeycap, "Backspace");
 
     const auto tier = p::filterBar("all", s::Subfilter::tier("prismatic"));

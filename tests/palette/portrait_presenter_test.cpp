@@ -41,10 +41,10 @@ std::vector<std::string> stripIds(const p::PortraitPresentation& portrait)
 
 TEST(PortraitBorder, OwnCostScale)
 {
-    struct Case { double cost; std::string colour; };
+    struct Case { double cost; std::string color; };
     for (const Case& c : std::vector<Case>{{1, "#99a1af"}, {2, "#05df72"}, {3, "#51a2ff"}, {4, "#c27aff"}, {5, "#fdc700"},
              {11, "#314158"}, {0, "#314158"}, {2.5, "#314158"}})
-        EXPECT_EQ(styles::qmlColor(styles::portraitCostColor(c.cost)), c.colour) << c.cost;
+        EXPECT_EQ(styles::qmlColor(styles::portraitCostColor(c.cost)), c.color) << c.cost;
 }
 
 TEST(PortraitSizes, ImageMarkerAndStrip)
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Treatments, ItemBorders, testing::Values(
     BorderCase{"plain item: none", Json{{"id", "tft_item_bluebuff"}}, ""},
     BorderCase{"isRadiant that is not true: none", Json{{"id", "tft_item_bluebuff"}, {"isRadiant", "yes"}}, ""}));
 
-TEST(QmlColours, OpacityAsAlphaByte)
+TEST(QmlColors, OpacityAsAlphaByte)
 {
     EXPECT_EQ(styles::qmlColor({"#6a7282", 0.2}), "#336a7282");
     EXPECT_EQ(styles::qmlColor({"#6a7282", 0.3}), "#4d6a7282");

@@ -1,5 +1,5 @@
 // The result rows and the champion portrait rendered offscreen with the compiled-in set data: their texts,
-// colours and what shows when, and that their buttons act without choosing the row.
+// colors and what shows when, and that their buttons act without choosing the row.
 
 #include "data/compiled_in_set_data.h"
 #include "data/record.h"
@@ -200,7 +200,7 @@ QColor borderColorOf(QQuickItem* item)
     return border ? border->property("color").value<QColor>() : QColor();
 }
 
-// Colours of drawn pixels, allowing for antialiasing and gradient steps.
+// Colors of drawn pixels, allowing for antialiasing and gradient steps.
 bool near(const QColor& drawn, const QColor& expected, int tolerance = 6)
 {
     return std::abs(drawn.red() - expected.red()) <= tolerance && std::abs(drawn.green() - expected.green()) <= tolerance
@@ -442,7 +442,7 @@ TEST(GameInfoRowView, PillAndDescriptionLightUpWhenHighlighted)
     scene.keepScreenshot("gameinfo-row-highlighted");
 }
 
-TEST(ResourceRowView, CategoryColoursAndLinkGlyph)
+TEST(ResourceRowView, CategoryColorsAndLinkGlyph)
 {
     const Json& resource = qorvid::state::resourceCatalogue().front();
     RowScene scene(RowKind::Resource, resource);

@@ -12,7 +12,7 @@ using p::RowKind;
 
 namespace {
 
-std::string color(styles::Colour c) { return styles::qmlColor(c); }
+std::string color(styles::Color c) { return styles::qmlColor(c); }
 
 // A small set: traits with internal names that differ from their display names, an unlockable champion.
 qorvid::data::SetDataPtr smallSet()
@@ -61,7 +61,7 @@ Json comp(Json fields)
     return record;
 }
 
-TEST(ChampionRow, ShowsTraitNamesCostColourAndUnlockTooltip)
+TEST(ChampionRow, ShowsTraitNamesCostColorAndUnlockTooltip)
 {
     const auto data = smallSet();
     const p::RowPresentation row = p::presentRow(RowKind::Champion, sion, data.get(), nullptr);
@@ -184,7 +184,7 @@ TEST(OtherRows, ItemTraitGameInfoResource)
     EXPECT_FALSE(link.link);
 }
 
-TEST(ResourceCategories, EachCategoryItsColoursAnUnknownOneTheKindPill)
+TEST(ResourceCategories, EachCategoryItsColorsAnUnknownOneTheKindPill)
 {
     struct Case { std::string category, icon, fill, text, border; };
     for (const Case& c : std::vector<Case>{

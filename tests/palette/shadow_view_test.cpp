@@ -18,12 +18,12 @@ namespace p = qorvid::palette;
 
 namespace {
 
-TEST(ShadowImage, FadesFromTheShapesColourToNothingAndIsSymmetric)
+TEST(ShadowImage, FadesFromTheShapesColorToNothingAndIsSymmetric)
 {
-    const QColor colour(20, 40, 200, 128);
+    const QColor color(20, 40, 200, 128);
     for (const auto& [corner, blur] : {std::pair{8, 8}, std::pair{12, 24}, std::pair{16, 32}, std::pair{4, 0}}) {
         SCOPED_TRACE(testing::Message() << "corner " << corner << ", blur " << blur);
-        const QImage image = p::shadowImage(corner, blur, colour);
+        const QImage image = p::shadowImage(corner, blur, color);
         const int side = 2 * p::shadowBorder(corner, blur) + 1;
         ASSERT_EQ(image.size(), QSize(side, side));
         const int middle = side / 2;
@@ -44,7 +44,7 @@ TEST(ShadowImage, FadesFromTheShapesColourToNothingAndIsSymmetric)
     }
 }
 
-TEST(ShadowImage, TheProviderReadsCornerBlurAndColour)
+TEST(ShadowImage, TheProviderReadsCornerBlurAndColor)
 {
     p::ShadowImageProvider provider;
     QSize size;
@@ -69,7 +69,7 @@ TEST(ShadowImage, AShadowDarkensAroundItsTargetWithoutAShader)
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Qorvid.Palette\n"
                       "Item { width: 200; height: 160\n"
-                      "  Shadow { target: box; cornerRadius: 8; blurRadius: 12; verticalOffset: 6; colour: '#ff000000' }\n"
+                      "  Shadow { target: box; cornerRadius: 8; blurRadius: 12; verticalOffset: 6; color: '#ff000000' }\n"
                       "  Rectangle { id: box; x: 50; y: 40; width: 100; height: 60; radius: 8; color: 'white' } }",
                       QUrl(QStringLiteral("qrc:/shadow_scene.qml")));
     std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));

@@ -1,4 +1,4 @@
-// StatList and AbilityText rendered offscreen: the texts, colours and icons they show.
+// StatList and AbilityText rendered offscreen: the texts, colors and icons they show.
 
 #include "palette/assets/asset_image_provider.h"
 #include "tests/palette/local_http_server.h"
@@ -49,7 +49,7 @@ struct Views {
     }
 };
 
-// A view in its own offscreen window on the palette's dark panel colour.
+// A view in its own offscreen window on the palette's dark panel color.
 class Scene {
 public:
     explicit Scene(const QString& body, int width = 420, int height = 200)
@@ -169,7 +169,7 @@ QString plainText(const QQuickItem* body)
     return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
-TEST(AbilityTextView, DrawsAniviaWithColouredDamageAndAnIcon)
+TEST(AbilityTextView, DrawsAniviaWithColoredDamageAndAnIcon)
 {
     Scene scene(QStringLiteral(R"(AbilityText { width: 400; text: "%1"; variables: ({"Damage": [0, 325, 455, 650, 845, 200, 240]}) })")
                     .arg(QString::fromUtf8(aniviaText).replace(u'"', QStringLiteral("\\\""))));
@@ -185,7 +185,7 @@ TEST(AbilityTextView, DrawsAniviaWithColouredDamageAndAnIcon)
     const QImage picture = scene.picture();
     EXPECT_GT(pixelsNear(picture, QColor("#2ea8c0")), 20);   // the magic damage amount
     EXPECT_GT(pixelsNear(picture, QColor("#f1f5f9")), 100);  // the light text
-    // The ability power icon: its glyph colour at 85% over the panel.
+    // The ability power icon: its glyph color at 85% over the panel.
     const QColor ap("#51a2ff");
     const QColor panel("#0f172b");
     const QColor faded(qRound(ap.red() * 0.85 + panel.red() * 0.15), qRound(ap.green() * 0.85 + panel.green() * 0.15),
@@ -193,7 +193,7 @@ TEST(AbilityTextView, DrawsAniviaWithColouredDamageAndAnIcon)
     EXPECT_GT(pixelsNear(picture, faded, 12), 40);
 }
 
-TEST(AbilityTextView, ColoursHealsAndBonusesByTheirStat)
+TEST(AbilityTextView, ColorsHealsAndBonusesByTheirStat)
 {
     Scene scene(QStringLiteral(
         R"(AbilityText { width: 400; text: "Heal <scaleHealth>@Heal@</scaleHealth> and gain <TFTBonus>@Armor@ (%i:scaleArmor%)</TFTBonus>"; variables: ({"Heal": [0, 200, 200, 200], "Armor": [0, 30, 30, 30]}) })"));

@@ -10,7 +10,7 @@ namespace qorvid::palette {
 
 enum class ActionId { ToggleFavorite, OpenInBrowser, CopyTeamCode, RenameComp, DeleteComp };
 
-// One entry of the actions menu. `tone` names the glyph's colour in the theme: "favorite" (a filled
+// One entry of the actions menu. `tone` names the glyph's color in the theme: "favorite" (a filled
 // yellow star), "muted", "blue", "purple", "red".
 struct ActionEntry {
     ActionId id;

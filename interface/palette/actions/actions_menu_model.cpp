@@ -1,8 +1,12 @@
 #include "palette/actions/actions_menu_model.h"
 
+#include "services/qt_text.h"
+
 #include <algorithm>
 
 namespace qorvid::palette {
+
+using services::qText;
 
 ActionsMenuModel::ActionsMenuModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -91,8 +95,8 @@ QVariant ActionsMenuModel::data(const QModelIndex& index, int role) const
     const ActionEntry& entry = shown_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case LabelRole: return QString::fromStdString(entry.label);
-    case IconRole: return QString::fromUtf8(entry.icon.data(), static_cast<qsizetype>(entry.icon.size()));
-    case ToneRole: return QString::fromUtf8(entry.tone.data(), static_cast<qsizetype>(entry.tone.size()));
+    case IconRole: return qText(entry.icon);
+    case ToneRole: return qText(entry.tone);
     case KeycapsRole: {
         QStringList caps;
         for (const std::string& cap : entry.keycaps) caps << QString::fromStdString(cap);

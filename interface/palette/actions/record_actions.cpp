@@ -6,6 +6,7 @@
 #include "palette/actions/action_kind.h"
 #include "palette/actions/custom_comp_name.h"
 #include "palette/links/outside_links.h"
+#include "services/qt_text.h"
 #include "services/url_opener.h"
 #include "state/console_log.h"
 #include "state/host_names.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace qorvid::palette {
+
+using services::qText;
 
 void RecordActions::succeed(std::string title)
 {
@@ -74,7 +77,7 @@ void RecordActions::copyTeamCode(const data::Json& record, std::string_view noti
 {
     const std::string_view code = teamCodeOf(record);
     if (code.empty()) return;
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    QGuiApplication::clipboard()->setText(qText(code));
     succeed(std::string(notice));
     s_.store.completeOnboardingTask(state::task::copyLoadout);
 }

@@ -7,6 +7,7 @@
 #include "palette/assets/standin_images.h"
 #include "services/art_cache.h"
 #include "services/data_directory.h"
+#include "services/qt_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <mutex>
 
 namespace qorvid::palette {
+
+using services::qText;
 
 namespace {
 
@@ -175,7 +178,7 @@ private:
         }
         if (entry->kind == data::AssetKind::StatIcon) {
             const data::StatIcon* icon = data::statIconOf(entry->variant);
-            const QString remotePath = icon ? QString::fromUtf8(icon->path.data(), static_cast<qsizetype>(icon->path.size())) : QString();
+            const QString remotePath = icon ? qText(icon->path) : QString();
             statIcons_->fetch(remotePath, [mailbox, request, key = entry->variant](const std::optional<QByteArray>& bytes) {
                 QThreadPool::globalInstance()->start([mailbox, request, key, bytes] {
                     QImage image;
@@ -267,7 +270,7 @@ QQuickImageResponse* AssetImageProvider::requestImageResponse(const QString& id,
 AssetTableSettings defaultAssetTableSettings()
 {
     AssetTableSettings settings;
-    settings.statsSiteUrl = QString::fromUtf8(data::build::statsSiteUrl.data(), static_cast<qsizetype>(data::build::statsSiteUrl.size()));
+    settings.statsSiteUrl = qText(data::build::statsSiteUrl);
     settings.artDirectory = services::perUserDataDirectory() + QStringLiteral("/art-cache");
     return settings;
 }

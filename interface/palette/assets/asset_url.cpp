@@ -3,11 +3,14 @@
 #include "data/asset_paths.h"
 #include "data/build_settings.h"
 #include "data/stat_presentation.h"
+#include "services/qt_text.h"
 #include "state/set_data_pipeline.h"
 
 #include <QUrlQuery>
 
 namespace qorvid::palette {
+
+using services::qText;
 
 namespace {
 
@@ -15,7 +18,7 @@ namespace {
 bool isTrustedImageAddress(const QString& address)
 {
     for (const std::string_view base : {data::build::statsSiteUrl}) {
-        const QString prefix = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())) + u'/';
+        const QString prefix = qText(base) + u'/';
         if (base.size() > 0 && address.startsWith(prefix)) return true;
     }
     return false;

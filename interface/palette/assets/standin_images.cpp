@@ -1,6 +1,7 @@
 #include "palette/assets/standin_images.h"
 
 #include "data/stat_presentation.h"
+#include "services/qt_text.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,9 +15,11 @@
 
 namespace qorvid::palette {
 
+using services::qText;
+
 namespace {
 
-// The colours of the stand-ins of each kind: background and glyph.
+// The colors of the stand-ins of each kind: background and glyph.
 struct KindColors {
     QColor fill;
     QColor glyph;
@@ -210,7 +213,7 @@ QImage drawStatGlyph(std::string_view statKey, QSize size)
 {
     const QSize actual = sizeFor(data::AssetKind::StatGlyph, size);
     const data::StatGlyph glyph = data::statGlyphOf(statKey);
-    const QColor color(QString::fromUtf8(glyph.color.data(), static_cast<qsizetype>(glyph.color.size())));
+    const QColor color(qText(glyph.color));
     QImage image = blank(actual);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -219,7 +222,7 @@ QImage drawStatGlyph(std::string_view statKey, QSize size)
     painter.setBrush(color);
     const double radius = std::min(box.width(), box.height()) * 0.28;
     painter.drawRoundedRect(box, radius, radius);
-    drawCentredText(painter, box, QString::fromUtf8(glyph.label.data(), static_cast<qsizetype>(glyph.label.size())), 0.56, darkText);
+    drawCentredText(painter, box, qText(glyph.label), 0.56, darkText);
     return image;
 }
 

@@ -121,7 +121,7 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
         {QStringLiteral("splashUrls"),
          QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(name))).toString(),
                      resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()}},
-        {QStringLiteral("costColor"), costColour(cost)},
+        {QStringLiteral("costColor"), costColor(cost)},
         {QStringLiteral("cost"), numberText(cost)},
         {QStringLiteral("typeRole"), typeRole.join(QLatin1Char(' '))},
         {QStringLiteral("traitChips"), chips},

@@ -11,8 +11,11 @@
 #include "palette/keys/qt_key_press.h"
 #include "palette/links/outside_links.h"
 #include "palette/results/json_variant.h"
+#include "services/qt_text.h"
 
 namespace qorvid::palette {
+
+using services::qText;
 
 DetailController::DetailController(state::AppStore& store, RecordActions& actions, QObject* parent)
     : QObject(parent), store_(store), actions_(actions), record_(store.state()->selectedItem), data_(store.state()->data)
@@ -48,7 +51,7 @@ QString DetailController::kind() const
 {
     if (!record_) return {};
     const std::string_view name = detailKindName(detailKindOf(*record_));
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return qText(name);
 }
 
 QVariantMap DetailController::record() const { return record_ ? toVariant(*record_).toMap() : QVariantMap(); }
@@ -59,7 +62,7 @@ QString DetailController::linkLabel() const
 {
     if (!record_) return {};
     const std::string_view label = links::detailLinkLabel(*record_);
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    return qText(label);
 }
 
 bool DetailController::hasTeamCode() const { return record_ && !teamCodeOf(*record_).empty(); }

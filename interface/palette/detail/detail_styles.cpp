@@ -1,38 +1,40 @@
 #include "palette/detail/detail_styles.h"
 
+#include "data/named_colors.h"
+
 namespace qorvid::palette::styles {
 
 PillStyle augmentDetailTierChip(std::string_view tier)
 {
-    if (tier == "prismatic") return {{"#000000", 0}, {"#00d3f2"}, {"#00b8db"}};
-    if (tier == "gold") return {{"#000000", 0}, {"#fdc700"}, {"#f0b100"}};
-    if (tier == "silver") return {{"#000000", 0}, {"#d1d5dc"}, {"#99a1af"}};
-    return {{"#000000", 0}, {"#99a1af"}, {"#6a7282"}};
+    if (tier == "prismatic") return {{colors::black, 0}, {colors::cyan400}, {colors::cyan500}};
+    if (tier == "gold") return {{colors::black, 0}, {colors::yellow400}, {colors::yellow500}};
+    if (tier == "silver") return {{colors::black, 0}, {colors::gray300}, {colors::gray400}};
+    return {{colors::black, 0}, {colors::gray400}, {colors::gray500}};
 }
 
 std::optional<PillStyle> augmentDetailRatingChip(std::string_view rating)
 {
-    if (rating == "S") return PillStyle{{"#f0b100", 0.2}, {"#fdc700"}, {"#f0b100"}};
-    if (rating == "A") return PillStyle{{"#2b7fff", 0.2}, {"#51a2ff"}, {"#2b7fff"}};
-    if (rating == "B") return PillStyle{{"#00c950", 0.2}, {"#05df72"}, {"#00c950"}};
-    if (rating == "C") return PillStyle{{"#6a7282", 0.2}, {"#99a1af"}, {"#6a7282"}};
-    if (rating == "D") return PillStyle{{"#fb2c36", 0.2}, {"#ff6467"}, {"#fb2c36"}};
+    if (rating == "S") return PillStyle{{colors::yellow500, 0.2}, {colors::yellow400}, {colors::yellow500}};
+    if (rating == "A") return PillStyle{{colors::blue500, 0.2}, {colors::blue400}, {colors::blue500}};
+    if (rating == "B") return PillStyle{{colors::green500, 0.2}, {colors::green400}, {colors::green500}};
+    if (rating == "C") return PillStyle{{colors::gray500, 0.2}, {colors::gray400}, {colors::gray500}};
+    if (rating == "D") return PillStyle{{colors::red500, 0.2}, {colors::red400}, {colors::red500}};
     return std::nullopt;
 }
 
 PillStyle compDetailTierChip(std::string_view tier)
 {
-    if (tier == "S") return {{"#fb2c36", 0.2}, {"#ff6467"}, {"#000000", 0}};
-    if (tier == "A") return {{"#2b7fff", 0.2}, {"#51a2ff"}, {"#000000", 0}};
-    if (tier == "B") return {{"#00c950", 0.2}, {"#05df72"}, {"#000000", 0}};
-    return {{"#6a7282", 0.2}, {"#99a1af"}, {"#000000", 0}};
+    if (tier == "S") return {{colors::red500, 0.2}, {colors::red400}, {colors::black, 0}};
+    if (tier == "A") return {{colors::blue500, 0.2}, {colors::blue400}, {colors::black, 0}};
+    if (tier == "B") return {{colors::green500, 0.2}, {colors::green400}, {colors::black, 0}};
+    return {{colors::gray500, 0.2}, {colors::gray400}, {colors::black, 0}};
 }
 
 PillStyle activeTraitChip(int level)
 {
-    if (level >= 3) return {{"#00b8db", 0.4}, {"#ffffff"}, {"#00d3f2", 0.6}};
-    if (level == 2) return {{"#f0b100", 0.4}, {"#ffffff"}, {"#fdc700", 0.6}};
-    return {{"#6a7282", 0.4}, {"#ffffff"}, {"#99a1af", 0.6}};
+    if (level >= 3) return {{colors::cyan500, 0.4}, {colors::white}, {colors::cyan400, 0.6}};
+    if (level == 2) return {{colors::yellow500, 0.4}, {colors::white}, {colors::yellow400, 0.6}};
+    return {{colors::gray500, 0.4}, {colors::white}, {colors::gray400, 0.6}};
 }
 
 } // namespace qorvid::palette::styles

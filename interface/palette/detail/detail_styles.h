@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/named_colors.h"
 #include "palette/rows/row_styles.h"
 
 #include <optional>
 #include <string_view>
 
-// The colour tables of the detail bodies: one place for each. Rows keep their own (row_styles.h).
+// The color tables of the detail bodies: one place for each. Rows keep their own (row_styles.h).
 namespace qorvid::palette::styles {
 
 // The augment body's tier chip (border and text; no fill): prismatic cyan, gold, silver, any other grey.
@@ -19,12 +20,12 @@ PillStyle compDetailTierChip(std::string_view tier);
 PillStyle activeTraitChip(int level);
 
 // Headings and cells of the game-info tables.
-inline constexpr Colour tableHeading{"#cad5e2"};
-inline constexpr Colour tableCell{"#f1f5f9"};
-inline constexpr Colour tableCellMuted{"#90a1b9"};
-inline constexpr Colour silverOddsHeading{"#90a1b9"};
-inline constexpr Colour goldOddsHeading{"#fdc700"};
-inline constexpr Colour prismaticOddsHeading{"#c27aff"};
-inline constexpr Colour portalOdds{"#7c86ff"};
+inline constexpr Color tableHeading{colors::slate300};
+inline constexpr Color tableCell{colors::slate100};
+inline constexpr Color tableCellMuted{colors::slate400};
+inline constexpr Color silverOddsHeading{colors::slate400};
+inline constexpr Color goldOddsHeading{colors::yellow400};
+inline constexpr Color prismaticOddsHeading{colors::purple400};
+inline constexpr Color portalOdds{colors::indigo400};
 
 } // namespace qorvid::palette::styles

@@ -13,11 +13,7 @@
 
 namespace qorvid::palette::detail {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QColor colour(styles::Colour value) { return qColor(value); }
-
-QColor costColour(double cost)
+QColor costColor(double cost)
 {
     const data::Rgb rgb = data::costRgb(cost);
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -66,7 +62,7 @@ QVariantMap championTile(const data::Json& champion, const data::SetData& data)
         {QStringLiteral("championId"), qText(data::recordId(champion))},
         {QStringLiteral("name"), qText(data::recordName(champion))},
         {QStringLiteral("imageUrl"), resolveAssetUrl(qText(data::stringField(champion, "imageUrl")))},
-        {QStringLiteral("border"), costColour(cost)},
+        {QStringLiteral("border"), costColor(cost)},
         {QStringLiteral("line"), numberText(cost) + QStringLiteral(" Cost • ") + qText(traits)},
     };
 }

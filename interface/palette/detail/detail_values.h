@@ -3,6 +3,7 @@
 #include "data/json.h"
 #include "data/set_data.h"
 #include "palette/rows/row_styles.h"
+#include "services/qt_text.h"
 
 #include <QColor>
 #include <QString>
@@ -12,13 +13,12 @@
 
 #include <string_view>
 
-// The values the detail bodies share, finished for QML: texts, colours, image addresses, item and
+// The values the detail bodies share, finished for QML: texts, colors, image addresses, item and
 // champion entries with what their tooltips show.
 namespace qorvid::palette::detail {
 
-QString qText(std::string_view text);
-QColor colour(styles::Colour colour);
-QColor costColour(double cost);
+using services::qText;
+QColor costColor(double cost);
 // A number as the player reads it: 29, 0.1, 2.5.
 QString numberText(const data::Json& value);
 // "Breakpoints: 2 / 4 / 6", or empty when the trait has none.

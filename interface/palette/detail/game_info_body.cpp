@@ -61,8 +61,8 @@ QString percent(const Json* object, std::string_view key)
 struct Column {
     QString title;
     const char* align = "left";
-    QColor headingColor = colour(styles::tableHeading);
-    QColor cellColor = colour(styles::tableCell);
+    QColor headingColor = qColor(styles::tableHeading);
+    QColor cellColor = qColor(styles::tableCell);
     int cellSize = 14;
     bool mono = false;
 };
@@ -72,7 +72,7 @@ QVariantMap columnVariant(const Column& column)
             {QStringLiteral("headingColor"), column.headingColor}, {QStringLiteral("cellColor"), column.cellColor},
             {QStringLiteral("cellSize"), column.cellSize}, {QStringLiteral("mono"), column.mono}};
 }
-// A cell in its column's colour, or in a colour of its own.
+// A cell in its column's color, or in a color of its own.
 QVariantMap cell(const QString& text, const std::optional<QColor>& color = std::nullopt)
 {
     QVariantMap cell{{QStringLiteral("text"), text}};
@@ -87,10 +87,10 @@ struct Table {
 
 Table poolTable(const Json& values)
 {
-    Table table{{{QStringLiteral("Cost")}, {QStringLiteral("Pool Size"), "right", colour(styles::tableHeading), colour(styles::tableCell), 14, true}}, {}};
+    Table table{{{QStringLiteral("Cost")}, {QStringLiteral("Pool Size"), "right", qColor(styles::tableHeading), qColor(styles::tableCell), 14, true}}, {}};
     for (const std::string& key : orderedKeys(values)) {
         const double cost = static_cast<double>(wholeNumberKey(key).value_or(0));
-        table.rows.append(QVariant(QVariantList{cell(qText(key) + QStringLiteral("-Cost"), costColour(cost)), cell(cellText(values[key]))}));
+        table.rows.append(QVariant(QVariantList{cell(qText(key) + QStringLiteral("-Cost"), costColor(cost)), cell(cellText(values[key]))}));
     }
     return table;
 }
@@ -99,7 +99,7 @@ Table shopOddsTable(const Json& values)
 {
     Table table{{{QStringLiteral("Level")}}, {}};
     for (int cost = 1; cost <= 5; ++cost)
-        table.columns.push_back({QString::number(cost) + QStringLiteral("-Cost"), "center", costColour(cost), colour(styles::tableCell), 14, true});
+        table.columns.push_back({QString::number(cost) + QStringLiteral("-Cost"), "center", costColor(cost), qColor(styles::tableCell), 14, true});
     for (const Json& entry : values) {
         QVariantList row{cell(QStringLiteral("Lvl ") + (entry.is_object() && member(entry, "level") ? cellText(entry["level"]) : QString()))};
         const Json* odds = entry.is_object() ? member(entry, "odds") : nullptr;
@@ -111,8 +111,8 @@ Table shopOddsTable(const Json& values)
 
 Table augmentOddsTable(const Json& values)
 {
-    const auto tierColumn = [](const char* title, styles::Colour heading) {
-        return Column{QString::fromLatin1(title), "center", colour(heading), colour(styles::tableCell), 14, true};
+    const auto tierColumn = [](const char* title, styles::Color heading) {
+        return Column{QString::fromLatin1(title), "center", qColor(heading), qColor(styles::tableCell), 14, true};
     };
     Table table{{{QStringLiteral("Stage")}, tierColumn("Silver", styles::silverOddsHeading), tierColumn("Gold", styles::goldOddsHeading),
                  tierColumn("Prismatic", styles::prismaticOddsHeading)},
@@ -131,8 +131,8 @@ Table portalsTable(const Json& values)
 {
     Table table{{{QStringLiteral("Portal")},
                  {QStringLiteral("Character")},
-                 {QStringLiteral("Odds"), "center", colour(styles::portalOdds), colour(styles::portalOdds), 14, true},
-                 {QStringLiteral("Effect"), "left", colour(styles::tableHeading), colour(styles::tableCellMuted), 12, false}},
+                 {QStringLiteral("Odds"), "center", qColor(styles::portalOdds), qColor(styles::portalOdds), 14, true},
+                 {QStringLiteral("Effect"), "left", qColor(styles::tableHeading), qColor(styles::tableCellMuted), 12, false}},
                 {}};
     for (const Json& entry : values) {
         if (!entry.is_object()) continue;
@@ -154,7 +154,7 @@ Table economyTable(const Json& entry, const Json& values)
 {
     const bool levels = listsLevels(entry, values);
     Table table{{{levels ? QStringLiteral("Level") : QStringLiteral("Tier")},
-                 {levels ? QStringLiteral("XP Required") : QStringLiteral("Value"), "right", colour(styles::tableHeading), colour(styles::tableCell), 14, true}},
+                 {levels ? QStringLiteral("XP Required") : QStringLiteral("Value"), "right", qColor(styles::tableHeading), qColor(styles::tableCell), 14, true}},
                 {}};
     for (const std::string& key : orderedKeys(values))
         table.rows.append(QVariant(QVariantList{cell(levels ? QStringLiteral("Level ") + qText(key) : qText(key)), cell(cellText(values[key]))}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/named_colors.h"
 #include "data/set_data.h"
 #include "state/app_snapshot.h"
 
@@ -17,19 +18,19 @@ struct BrowseCategory {
     std::string_view id; // the scope it opens
     std::string_view label;
     std::string_view icon; // icon key
-    std::string_view colour;
+    std::string_view color;
 };
 
 // The "Explore" group, in order.
 inline constexpr std::array<BrowseCategory, 8> browseCategories{{
-    {"comps", "Comps", "PanelsTopLeft", "#c27aff"},
-    {"champions", "Champions", "User", "#05df72"},
-    {"items", "Items", "Package", "#ff8904"},
-    {"traits", "Traits", "Hexagon", "#00d3f2"},
-    {"augments", "Augments", "Zap", "#fdc700"},
-    {"gameinfo", "Game Info", "Database", "#51a2ff"},
-    {"resources", "Resources", "ExternalLink", "#00d5be"},
-    {"system", "Settings", "Settings", "#90a1b9"},
+    {"comps", "Comps", "PanelsTopLeft", colors::purple400},
+    {"champions", "Champions", "User", colors::green400},
+    {"items", "Items", "Package", colors::orange400},
+    {"traits", "Traits", "Hexagon", colors::cyan400},
+    {"augments", "Augments", "Zap", colors::yellow400},
+    {"gameinfo", "Game Info", "Database", colors::blue400},
+    {"resources", "Resources", "ExternalLink", colors::teal400},
+    {"system", "Settings", "Settings", colors::slate400},
 }};
 
 // "Browse all " and the label in lower case.

@@ -15,7 +15,7 @@ constexpr double radians(double degrees) { return degrees * std::numbers::pi / 1
 
 double ConfettiPiece::opacity() const
 {
-    // Full colour for the first half of its life, then fading to nothing.
+    // Full color for the first half of its life, then fading to nothing.
     const double half = ConfettiSimulation::lifeSteps / 2.0;
     return std::clamp(1.0 - (static_cast<double>(age) - half) / half, 0.0, 1.0);
 }
@@ -78,7 +78,7 @@ void ConfettiSimulation::launch(const ConfettiBurst& burst)
         piece.tiltSpeed = 0.05 + 0.1 * unit(random_);
         piece.wobble = unit(random_) * 10;
         piece.wobbleSpeed = 0.1 + 0.2 * unit(random_);
-        piece.colour = static_cast<int>(unit(random_) * confettiColours.size()) % static_cast<int>(confettiColours.size());
+        piece.color = static_cast<int>(unit(random_) * confettiColors.size()) % static_cast<int>(confettiColors.size());
         piece.round = unit(random_) < 0.3;
         pieces_.push_back(piece);
         ++launched_;

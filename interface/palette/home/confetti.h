@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/named_colors.h"
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -24,7 +26,8 @@ inline constexpr std::array<ConfettiBurst, 2> celebrationBursts{{
     {3, 60, 55, 0.0, 0.7},
     {3, 120, 55, 1.0, 0.7},
 }};
-inline constexpr std::array<std::string_view, 4> confettiColours{"#6366f1", "#a855f7", "#22c55e", "#eab308"};
+inline constexpr std::array<std::string_view, 4> confettiColors{colors::indigo500Classic, colors::purple500Classic,
+                                                                colors::green500Classic, colors::yellow500Classic};
 inline constexpr double confettiEmitMs = 3000;
 inline constexpr double confettiStepMs = 1000.0 / 60;
 
@@ -36,7 +39,7 @@ struct ConfettiPiece {
     double wobble = 0;         // phase of the flutter that narrows the piece
     double wobbleSpeed = 0;
     int age = 0;               // steps lived
-    int colour = 0;            // index into confettiColours
+    int color = 0;            // index into confettiColors
     bool round = false;
 
     double opacity() const;    // full for the first half of its life, then fading out

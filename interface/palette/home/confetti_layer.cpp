@@ -42,17 +42,17 @@ void ConfettiLayer::nextFrame()
 
 void ConfettiLayer::paint(QPainter* painter)
 {
-    static const std::array<QColor, confettiColours.size()> colours = [] {
-        std::array<QColor, confettiColours.size()> out;
+    static const std::array<QColor, confettiColors.size()> colors = [] {
+        std::array<QColor, confettiColors.size()> out;
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = QColor(QLatin1String(confettiColours[i].data(), static_cast<qsizetype>(confettiColours[i].size())));
+            out[i] = QColor(QLatin1String(confettiColors[i].data(), static_cast<qsizetype>(confettiColors[i].size())));
         return out;
     }();
     painter->setPen(Qt::NoPen);
     for (const ConfettiPiece& piece : simulation_.pieces()) {
         painter->save();
         painter->setOpacity(piece.opacity());
-        painter->setBrush(colours[static_cast<std::size_t>(piece.colour)]);
+        painter->setBrush(colors[static_cast<std::size_t>(piece.color)]);
         painter->translate(piece.x, piece.y);
         painter->rotate(piece.tilt * 180 / 3.14159265358979);
         // The flutter narrows the piece as if it turned in the air.

@@ -10,7 +10,7 @@
 
 namespace qorvid::palette {
 
-// The asset paths, cost colours and star scaling of the data layer for the views.
+// The asset paths, cost colors and star scaling of the data layer for the views.
 class Assets : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE QUrl standInWhileLoading(const QUrl& url) const;
     // The icon of a statIcons key ("ad", "magicResist", …).
     Q_INVOKABLE QUrl statIconUrl(const QString& key) const;
-    // The cost colour (the same colour as the text form "rgb(…)" of the data layer).
+    // The cost color (the same color as the text form "rgb(…)" of the data layer).
     Q_INVOKABLE QColor costColor(double cost) const;
     Q_INVOKABLE QString traitIconPath(const QString& trait) const;
     Q_INVOKABLE QString traitNameIconPath(const QString& traitName) const;

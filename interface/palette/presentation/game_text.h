@@ -19,7 +19,7 @@ class GameText : public QObject {
 public:
     using QObject::QObject;
 
-    // An ability text with its AbilityVariables as rich text (coloured amounts, inline stat icons).
+    // An ability text with its AbilityVariables as rich text (colored amounts, inline stat icons).
     Q_INVOKABLE QString abilityRichText(const QString& text, const QJSValue& variables) const;
     // Rich text cut to the first `maxLines` whole lines a Text of this font and width shows, ending in
     // "…" when cut.

@@ -2,8 +2,11 @@
 
 #include "data/ability_text_style.h"
 #include "palette/assets/asset_url.h"
+#include "services/qt_text.h"
 
 namespace qorvid::palette {
+
+using services::qText;
 
 namespace {
 constexpr int abilityIconSize = 16;
@@ -20,7 +23,7 @@ QString escaped(const std::string& text)
 QString span(const std::string& text, std::string_view color, int weight)
 {
     return QStringLiteral("<span style=\"color:%1; font-weight:%2\">%3</span>")
-        .arg(QString::fromUtf8(color.data(), static_cast<qsizetype>(color.size())))
+        .arg(qText(color))
         .arg(weight)
         .arg(escaped(text));
 }
@@ -30,7 +33,7 @@ QString image(const QUrl& url, int size, std::string_view alternative)
     return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" alt=\"%3\">")
         .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped())
         .arg(size)
-        .arg(QString::fromUtf8(alternative.data(), static_cast<qsizetype>(alternative.size())).toHtmlEscaped());
+        .arg(qText(alternative).toHtmlEscaped());
 }
 } // namespace
 

@@ -59,7 +59,7 @@ int shadowBorder(int cornerRadius, int blurRadius)
     return blurRadius + cornerRadius + static_cast<int>(std::ceil(2.5 * deviationOf(blurRadius)));
 }
 
-QImage shadowImage(int cornerRadius, int blurRadius, const QColor& colour)
+QImage shadowImage(int cornerRadius, int blurRadius, const QColor& color)
 {
     const int border = shadowBorder(cornerRadius, blurRadius);
     const int side = 2 * border + 1;
@@ -86,8 +86,8 @@ QImage shadowImage(int cornerRadius, int blurRadius, const QColor& colour)
     for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < side; ++x) {
-            QColor pixel = colour;
-            pixel.setAlphaF(colour.alphaF() * std::clamp(coverage[static_cast<std::size_t>(y * side + x)], 0.0f, 1.0f));
+            QColor pixel = color;
+            pixel.setAlphaF(color.alphaF() * std::clamp(coverage[static_cast<std::size_t>(y * side + x)], 0.0f, 1.0f));
             line[x] = qPremultiply(pixel.rgba());
         }
     }
@@ -103,13 +103,13 @@ QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const Q
     bool blurRead = false;
     const int corner = parts.size() == 3 ? parts[0].toInt(&cornerRead) : 0;
     const int blur = parts.size() == 3 ? parts[1].toInt(&blurRead) : 0;
-    const QColor colour = parts.size() == 3 ? QColor(parts[2]) : QColor();
-    if (!cornerRead || !blurRead || !colour.isValid() || corner < 0 || blur < 0 || corner > largestRadius
+    const QColor color = parts.size() == 3 ? QColor(parts[2]) : QColor();
+    if (!cornerRead || !blurRead || !color.isValid() || corner < 0 || blur < 0 || corner > largestRadius
         || blur > largestRadius) {
-        qWarning() << "No shadow for" << id << "(corner/blur/colour, radii from 0 to" << largestRadius << ")";
+        qWarning() << "No shadow for" << id << "(corner/blur/color, radii from 0 to" << largestRadius << ")";
         return {};
     }
-    QImage image = shadowImage(corner, blur, colour);
+    QImage image = shadowImage(corner, blur, color);
     if (size) *size = image.size();
     return image;
 }

@@ -10,13 +10,13 @@ inline constexpr char shadowProviderName[] = "shadow";
 
 // The soft shadow of a rounded rectangle as a nine-patch: drawn once on the CPU and stretched by a
 // BorderImage (Shadow.qml), so no shader is built at run time. The shape's corners have `cornerRadius`;
-// the shadow spreads `blurRadius` pixels beyond it with a Gaussian falloff and is `colour` where the
+// the shadow spreads `blurRadius` pixels beyond it with a Gaussian falloff and is `color` where the
 // shape is fully covered. The image is square; shadowBorder() pixels on each side are its fixed border,
 // the middle is stretched.
-QImage shadowImage(int cornerRadius, int blurRadius, const QColor& colour);
+QImage shadowImage(int cornerRadius, int blurRadius, const QColor& color);
 int shadowBorder(int cornerRadius, int blurRadius);
 
-// Serves "image://shadow/<corner>/<blur>/<colour>", the colour as QML prints it ("#rrggbb" or
+// Serves "image://shadow/<corner>/<blur>/<color>", the color as QML prints it ("#rrggbb" or
 // "#aarrggbb"); an id it cannot read gives a null image and a warning.
 class ShadowImageProvider final : public QQuickImageProvider {
 public:

@@ -2,14 +2,13 @@
 
 #include "data/stat_presentation.h"
 #include "palette/assets/asset_url.h"
+#include "services/qt_text.h"
 
 #include <QVariantList>
 
 namespace qorvid::palette {
 
-namespace {
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
-} // namespace
+using services::qText;
 
 QVariantMap statListVariant(const data::Json& stats, bool isRadiant)
 {
@@ -21,14 +20,14 @@ QVariantMap statListVariant(const data::Json& stats, bool isRadiant)
             {QStringLiteral("key"), QString::fromStdString(chip.key)},
             {QStringLiteral("label"), QString::fromStdString(chip.label)},
             {QStringLiteral("text"), QString::fromStdString(chip.text)},
-            {QStringLiteral("color"), text(valueColor)},
+            {QStringLiteral("color"), qText(valueColor)},
             {QStringLiteral("iconUrl"), statIconUrl(chip.icon)},
         });
     }
     return {
         {QStringLiteral("empty"), !chips.anyShown},
-        {QStringLiteral("emptyText"), text(data::noStatsText)},
-        {QStringLiteral("emptyColor"), text(data::noStatsColor)},
+        {QStringLiteral("emptyText"), qText(data::noStatsText)},
+        {QStringLiteral("emptyColor"), qText(data::noStatsColor)},
         {QStringLiteral("chips"), shown},
     };
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Qorvid.Palette
 
 // An ability text rendered inline: plain words in light text, damage, heal and bonus amounts in their
-// colours, and the stats they scale with as small icons. The segments come from C++
+// colors, and the stats they scale with as small icons. The segments come from C++
 // (GameText.abilityRichText over tokenizeAbilityText).
 Item {
     id: abilityText

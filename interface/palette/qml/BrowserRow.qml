@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvid.Palette
 import Qorvid.Interface
 
 // A row of "Jump Back In" or "Favorites": the history glyph or a filled star, the record's picture,
@@ -25,7 +26,7 @@ ListEntry {
             anchors.fill: parent
             visible: row.glyph === "Star"
             filled: true
-            color: Theme.favoriteStar
+            color: RowStyles.favoriteStar
         }
         Icon {
             visible: row.glyph !== "Star"
@@ -53,7 +54,7 @@ ListEntry {
         text: row.name
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: row.textColour
+        color: row.textColor
         font.pixelSize: Theme.textBody
         font.weight: Font.Medium
     }

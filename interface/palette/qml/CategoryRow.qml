@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Interface
 
-// A category of "Explore": its glyph in its colour, its label and "Browse all …"; under the pointer a
+// A category of "Explore": its glyph in its color, its label and "Browse all …"; under the pointer a
 // shade fades in from the left and the glyph grows.
 ListEntry {
     id: row
@@ -9,7 +9,7 @@ ListEntry {
     property string label
     property string subtitle
     property string icon
-    property color iconColour
+    property color iconColor
 
     implicitHeight: 56
     accessibleName: label + ", " + subtitle
@@ -32,7 +32,7 @@ ListEntry {
         anchors.verticalCenter: parent.verticalCenter
         name: row.icon
         size: 16
-        color: row.iconColour
+        color: row.iconColor
         scale: row.hovered ? 1.1 : 1
         Behavior on scale { NumberAnimation { duration: 150 } }
     }
@@ -44,7 +44,7 @@ ListEntry {
         Text {
             objectName: "categoryLabel"
             text: row.label
-            color: row.textColour
+            color: row.textColor
             font.pixelSize: Theme.textBody
             font.weight: Font.Medium
         }

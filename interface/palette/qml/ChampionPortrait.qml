@@ -2,7 +2,7 @@ import QtQuick
 import Qorvid.Palette
 import Qorvid.Interface
 
-// One unit of a team: the champion's picture framed in the portrait's cost colour, its star level, up
+// One unit of a team: the champion's picture framed in the portrait's cost color, its star level, up
 // to three item strips with their hover cards, and a hover card of the champion's ability. Clicking an
 // interactive portrait opens the champion's detail view and the click goes no further (the row around
 // it is not chosen). What it shows comes from C++ (Rows.portrait, Rows.championCard, Rows.itemCard).

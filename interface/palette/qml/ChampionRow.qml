@@ -1,6 +1,6 @@
 import QtQuick
 
-// A champion: its picture in its cost colour, its name over its traits, and the unlock conditions as a
+// A champion: its picture in its cost color, its name over its traits, and the unlock conditions as a
 // tooltip when it must be unlocked.
 RowContent {
     id: view

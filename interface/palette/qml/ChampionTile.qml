@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Palette
 
-// A suggested champion: its picture at 48 px framed in its cost colour, brightening under the pointer,
+// A suggested champion: its picture at 48 px framed in its cost color, brightening under the pointer,
 // and a card with its name and its line (cost and traits).
 Rectangle {
     id: tile

@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Palette
 
-// A chip of a detail body: a label on a fill with a border, colours from C++ ({label, fill, text, border}).
+// A chip of a detail body: a label on a fill with a border, colors from C++ ({label, fill, text, border}).
 Rectangle {
     id: chip
     property var chipStyle: ({})

@@ -15,7 +15,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip ? chip.text : ""
         textFormat: Text.PlainText
-        color: chip ? chip.textColour : "transparent"
+        color: chip ? chip.textColor : "transparent"
         font.pixelSize: Theme.textSmall
         font.weight: Font.Medium
     }

@@ -7,7 +7,7 @@ Rectangle {
     property string label
     property var keycaps: []
     property string icon: ""
-    property color iconColour: Theme.textMuted
+    property color iconColor: Theme.textMuted
     signal clicked()
 
     implicitWidth: content.implicitWidth + 16
@@ -31,7 +31,7 @@ Rectangle {
             visible: button.icon !== ""
             name: button.icon
             size: 14
-            color: button.iconColour
+            color: button.iconColor
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {

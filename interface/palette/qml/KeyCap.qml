@@ -3,7 +3,7 @@ import QtQuick
 // A key as it is printed on the keyboard: "Tab", "ESC", "Ctrl", "⇧".
 Rectangle {
     property alias text: label.text
-    property color textColour: Theme.keyCapText
+    property color textColor: Theme.keyCapText
 
     implicitWidth: Math.max(20, label.implicitWidth + 10)
     implicitHeight: 20
@@ -17,7 +17,7 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
-        color: parent.textColour
+        color: parent.textColor
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: Font.Medium

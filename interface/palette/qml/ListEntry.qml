@@ -11,7 +11,7 @@ Item {
     property string accessibleName
     default property alias content: body.data
     readonly property bool hovered: hover.hovered && !disabled && !PaletteModel.pointerSuppressed
-    readonly property color textColour: highlighted || hovered ? Theme.textWhite : Theme.text
+    readonly property color textColor: highlighted || hovered ? Theme.textWhite : Theme.text
 
     opacity: disabled ? 0.5 : 1
     Accessible.role: Accessible.ListItem

@@ -9,7 +9,7 @@ Item {
     signal chosen()
 
     readonly property bool hovered: hover.hovered
-    readonly property color textColour: active ? definition.activeText : (hovered ? Theme.tabHoverText : Theme.tabText)
+    readonly property color textColor: active ? definition.activeText : (hovered ? Theme.tabHoverText : Theme.tabText)
 
     implicitWidth: content.implicitWidth + 20
     implicitHeight: 30
@@ -27,7 +27,7 @@ Item {
         cornerRadius: frame.radius
         blurRadius: 8
         verticalOffset: 1
-        colour: Theme.alpha(tab.definition.colour, 0.25)
+        color: Theme.alpha(tab.definition.color, 0.25)
         shapeOpacity: frame.color.a
     }
 
@@ -35,10 +35,10 @@ Item {
         id: frame
         anchors.fill: parent
         radius: 8
-        color: tab.active ? Theme.alpha(tab.definition.colour, 0.2)
-                          : (tab.hovered ? Theme.alpha(tab.definition.colour, 0.1) : "transparent")
+        color: tab.active ? Theme.alpha(tab.definition.color, 0.2)
+                          : (tab.hovered ? Theme.alpha(tab.definition.color, 0.1) : "transparent")
         border.width: 1
-        border.color: tab.active ? Theme.alpha(tab.definition.colour, 0.3)
+        border.color: tab.active ? Theme.alpha(tab.definition.color, 0.3)
                                  : (tab.hovered ? Theme.tabHoverBorder : "transparent")
         Behavior on color { ColorAnimation { duration: 150 } }
         Behavior on border.color { ColorAnimation { duration: 150 } }
@@ -52,7 +52,7 @@ Item {
         Icon {
             name: tab.definition.icon
             size: 14
-            color: tab.textColour
+            color: tab.textColor
             scale: tab.active ? 1.1 : 1
             anchors.verticalCenter: parent.verticalCenter
             Behavior on scale { NumberAnimation { duration: 150 } }
@@ -60,7 +60,7 @@ Item {
         Text {
             text: tab.definition.label
             textFormat: Text.PlainText
-            color: tab.textColour
+            color: tab.textColor
             font.pixelSize: 13
             font.weight: Font.Medium
             anchors.verticalCenter: parent.verticalCenter
@@ -69,7 +69,7 @@ Item {
         Text {
             text: tab.definition.number
             textFormat: Text.PlainText
-            color: tab.textColour
+            color: tab.textColor
             opacity: 0.5
             font.pixelSize: 10
             anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Palette
 
-// An augment's rating letter ("S" to "D") as a 24 px square badge in the rating's colours; nothing for
+// An augment's rating letter ("S" to "D") as a 24 px square badge in the rating's colors; nothing for
 // any other rating.
 Rectangle {
     id: badge

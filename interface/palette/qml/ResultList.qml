@@ -80,7 +80,7 @@ ListView {
                 required property string title
                 required property string subtitle
                 required property string icon
-                required property string iconColour
+                required property string iconColor
                 required property string keycap
                 required property var record
                 readonly property bool highlighted: index === list.highlightIndex
@@ -141,7 +141,7 @@ ListView {
             title: parent.title
             subtitle: parent.subtitle
             icon: parent.icon
-            iconColour: parent.iconColour
+            iconColor: parent.iconColor
             keycap: parent.keycap
         }
     }
@@ -177,7 +177,7 @@ ListView {
             label: parent.title
             subtitle: parent.subtitle
             icon: parent.icon
-            iconColour: parent.iconColour
+            iconColor: parent.iconColor
         }
     }
     Component { id: settingsView; SettingsPanel {} }

@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Palette
 
-// A row's leading picture, 40 px with rounded corners, optionally framed (the champion's cost colour) and
+// A row's leading picture, 40 px with rounded corners, optionally framed (the champion's cost color) and
 // marked as unlockable. A picture that fails to load is hidden; the frame and marker stay.
 Item {
     id: leading

@@ -110,7 +110,7 @@ Item {
                 objectName: "searchBadgeText"
                 text: badge.visible ? badge.chip.text : ""
                 textFormat: Text.PlainText
-                color: badge.visible ? badge.chip.textColour : "transparent"
+                color: badge.visible ? badge.chip.textColor : "transparent"
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 anchors.verticalCenter: parent.verticalCenter

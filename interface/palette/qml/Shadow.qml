@@ -8,12 +8,12 @@ BorderImage {
     property int cornerRadius: 0
     property int blurRadius: 8
     property real verticalOffset: 0
-    property color colour: Theme.shadow
+    property color color: Theme.shadow
     property real shapeOpacity: 1
 
     // The image is square with one stretched pixel between its borders.
     readonly property int edge: Math.max(0, (sourceSize.width - 1) / 2)
-    readonly property color cast: Qt.rgba(colour.r, colour.g, colour.b, colour.a * shapeOpacity)
+    readonly property color cast: Qt.rgba(color.r, color.g, color.b, color.a * shapeOpacity)
 
     x: target.x - blurRadius
     y: target.y - blurRadius + verticalOffset

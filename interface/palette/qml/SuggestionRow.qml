@@ -6,7 +6,7 @@ ListEntry {
     property string title
     property string subtitle
     property string icon
-    property color iconColour
+    property color iconColor
     property string keycap
 
     implicitHeight: 52
@@ -17,14 +17,14 @@ ListEntry {
         width: 32
         height: 32
         radius: 8
-        color: Theme.alpha(row.iconColour, 0.12)
+        color: Theme.alpha(row.iconColor, 0.12)
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         Icon {
             anchors.centerIn: parent
             name: row.icon
-            color: row.iconColour
+            color: row.iconColor
         }
     }
     Column {
@@ -38,7 +38,7 @@ ListEntry {
             width: parent.width
             text: row.title
             textFormat: Text.PlainText
-            color: row.textColour
+            color: row.textColor
             font.pixelSize: Theme.textBody
             font.weight: Font.Medium
             elide: Text.ElideRight

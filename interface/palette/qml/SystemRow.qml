@@ -13,7 +13,7 @@ ListEntry {
     Icon {
         id: glyph
         name: "RefreshCw"
-        color: row.textColour
+        color: row.textColor
         anchors.left: parent.left
         anchors.leftMargin: 18
         anchors.verticalCenter: parent.verticalCenter
@@ -31,7 +31,7 @@ ListEntry {
         anchors.verticalCenter: parent.verticalCenter
         text: row.title
         textFormat: Text.PlainText
-        color: row.textColour
+        color: row.textColor
         font.pixelSize: Theme.textBody
         font.weight: Font.Medium
     }

@@ -1,101 +1,103 @@
 pragma Singleton
 import QtQuick
+import Qorvid.Palette
 
-// The palette's colours and shared sizes: one place for each.
+// What each color of the views is for, named from the program's colors (Colors), and the shared
+// sizes: one place for each.
 QtObject {
-    function alpha(colour, opacity) {
-        const c = Qt.color(colour)
+    function alpha(color, opacity) {
+        const c = Qt.color(color)
         return Qt.rgba(c.r, c.g, c.b, opacity)
     }
 
     // The panel
-    readonly property color panelFill: "#0f172b"
-    readonly property color panelBorder: alpha("#314158", 0.5)
+    readonly property color panelFill: Colors.slate900
+    readonly property color panelBorder: alpha(Colors.slate700, 0.5)
     readonly property real panelRadius: 16
-    readonly property color text: "#e2e8f0"
-    readonly property color textBright: "#f1f5f9"
-    readonly property color textWhite: "#ffffff"
-    readonly property color textMuted: "#90a1b9"
-    readonly property color textFaint: "#62748e"
-    readonly property color placeholder: "#62748e"
-    readonly property color divider: alpha("#314158", 0.5)
-    readonly property color footerBand: "#0b1222"
+    readonly property color text: Colors.slate200
+    readonly property color textBright: Colors.slate100
+    readonly property color textWhite: Colors.white
+    readonly property color textMuted: Colors.slate400
+    readonly property color textFaint: Colors.slate500
+    readonly property color placeholder: Colors.slate500
+    readonly property color divider: alpha(Colors.slate700, 0.5)
+    readonly property color footerBand: Colors.slate925
 
     // List entries
     readonly property real entryRadius: 8
-    readonly property color entryHighlightFill: alpha("#314158", 0.8)
-    readonly property color entryHighlightRing: "#45556c"
-    readonly property color entryHoverFill: "#1d293d"
-    readonly property color heading: "#cad5e2"
-    readonly property color pillFill: "#1d293d"
+    readonly property color entryHighlightFill: alpha(Colors.slate700, 0.8)
+    readonly property color entryHighlightRing: Colors.slate600
+    readonly property color entryHoverFill: Colors.slate800
+    readonly property color heading: Colors.slate300
+    readonly property color pillFill: Colors.slate800
 
     // Tabs
-    readonly property color tabText: "#90a1b9"
-    readonly property color tabHoverText: "#e2e8f0"
-    readonly property color tabHoverBorder: alpha("#45556c", 0.6)
+    readonly property color tabText: Colors.slate400
+    readonly property color tabHoverText: Colors.slate200
+    readonly property color tabHoverBorder: alpha(Colors.slate600, 0.6)
 
     // Key caps and buttons
-    readonly property color keyCapFill: "#1d293d"
-    readonly property color keyCapBorder: "#314158"
-    readonly property color keyCapText: "#90a1b9"
-    readonly property color buttonHoverFill: "#1d293d"
+    readonly property color keyCapFill: Colors.slate800
+    readonly property color keyCapBorder: Colors.slate700
+    readonly property color keyCapText: Colors.slate400
+    readonly property color buttonHoverFill: Colors.slate800
 
     // Scroll bars
-    readonly property color scrollThumb: alpha("#ffffff", 0.3)
-    readonly property color scrollThumbHover: alpha("#ffffff", 0.5)
+    readonly property color scrollThumb: alpha(Colors.white, 0.3)
+    readonly property color scrollThumbHover: alpha(Colors.white, 0.5)
 
     // Glyph tones of the actions menu
     function tone(name) {
         switch (name) {
-        case "favorite": return "#fdc700"
-        case "blue": return "#51a2ff"
-        case "purple": return "#c27aff"
-        case "red": return "#ff6467"
-        default: return "#90a1b9"
+        case "favorite": return Colors.yellow400
+        case "blue": return Colors.blue400
+        case "purple": return Colors.purple400
+        case "red": return Colors.red400
+        default: return Colors.slate400
         }
     }
 
     // Floating panels (actions menu, dialogs, tooltips)
-    readonly property color floatingFill: alpha("#0f172b", 0.92)
-    readonly property color floatingBorder: "#314158"
-    readonly property color menuHighlightFill: alpha("#2b7fff", 0.15)
-    readonly property color menuHighlightBar: "#2b7fff"
-    readonly property color backdrop: alpha("#000000", 0.5)
-    readonly property color shadow: alpha("#000000", 0.5)
-    readonly property color fieldFill: "#1d293d"
-    readonly property color fieldBorder: "#314158"
-    readonly property color fieldFocusBorder: "#2b7fff"
-    readonly property color textSelection: alpha("#2b7fff", 0.45)
-    readonly property color primaryFill: "#2b7fff"
-    readonly property color primaryText: "#ffffff"
+    readonly property color floatingFill: alpha(Colors.slate900, 0.92)
+    readonly property color floatingBorder: Colors.slate700
+    readonly property color menuHighlightFill: alpha(Colors.blue500, 0.15)
+    readonly property color menuHighlightBar: Colors.blue500
+    readonly property color backdrop: alpha(Colors.black, 0.5)
+    readonly property color shadow: alpha(Colors.black, 0.5)
+    readonly property color fieldFill: Colors.slate800
+    readonly property color fieldBorder: Colors.slate700
+    readonly property color fieldFocusBorder: Colors.blue500
+    readonly property color textSelection: alpha(Colors.blue500, 0.45)
+    readonly property color primaryFill: Colors.blue500
+    readonly property color primaryText: Colors.white
 
-    // Notifications, in the rich-colour style
+    // Notifications, in the rich-color style
     function toastFill(kind) {
         switch (kind) {
-        case "success": return "#001f0f"
-        case "error": return "#2d0607"
-        default: return "#111b2e"
+        case "success": return Colors.successFill
+        case "error": return Colors.errorFill
+        default: return Colors.noticeFill
         }
     }
     function toastBorder(kind) {
         switch (kind) {
-        case "success": return "#003d1c"
-        case "error": return "#4d0408"
-        default: return "#314158"
+        case "success": return Colors.successBorder
+        case "error": return Colors.errorBorder
+        default: return Colors.slate700
         }
     }
     function toastText(kind) {
         switch (kind) {
-        case "success": return "#59f3a6"
-        case "error": return "#ff9ea1"
-        default: return "#e2e8f0"
+        case "success": return Colors.successText
+        case "error": return Colors.errorText
+        default: return Colors.slate200
         }
     }
 
     // Tooltips
     readonly property int tooltipDelay: 300
-    readonly property color tooltipFill: "#1d293d"
-    readonly property color tooltipBorder: "#314158"
+    readonly property color tooltipFill: Colors.slate800
+    readonly property color tooltipBorder: Colors.slate700
 
     // Type
     readonly property int textSmall: 12
@@ -103,86 +105,85 @@ QtObject {
     readonly property int textSearch: 18
 
     // The settings view: slate cards, a blue refresh and a red reset
-    readonly property color settingsCardFill: alpha("#1d293d", 0.5)
-    readonly property color settingsCardBorder: "#314158"
-    readonly property color settingsUpdateTint: "#51a2ff"
-    readonly property color settingsResetTint: "#ff6467"
+    readonly property color settingsCardFill: alpha(Colors.slate800, 0.5)
+    readonly property color settingsCardBorder: Colors.slate700
+    readonly property color settingsUpdateTint: Colors.blue400
+    readonly property color settingsResetTint: Colors.red400
 
-    // Detail views (colours that depend on the record come from C++)
-    readonly property color detailHeading: "#90a1b9"
-    readonly property color detailPanelHeading: "#cad5e2"
-    readonly property color detailText: "#cad5e2"
-    readonly property color detailValue: "#f1f5f9"
-    readonly property color detailChipFill: "#314158"
-    readonly property color detailBoxFill: alpha("#1d293d", 0.4)
-    readonly property color detailFaintBoxFill: alpha("#1d293d", 0.2)
-    readonly property color detailFaintBorder: alpha("#ffffff", 0.08)
-    readonly property color typeRoleText: "#53eafd"
-    readonly property color typeRoleFill: alpha("#000000", 0.5)
-    readonly property color typeRoleBorder: alpha("#00b8db", 0.3)
-    readonly property color manaTrack: alpha("#314158", 0.4)
-    readonly property color manaFill: "#2b7fff"
-    readonly property color unlockHeading: "#00d3f2"
-    readonly property color championItemFrame: alpha("#2b7fff", 0.4)
-    readonly property color championItemFrameHover: "#51a2ff"
-    readonly property color augmentItemFrame: alpha("#ad46ff", 0.4)
-    readonly property color augmentItemFrameHover: "#c27aff"
-    readonly property color augmentTraitFill: alpha("#1d293d", 0.5)
-    readonly property color augmentTraitBorder: "#314158"
-    readonly property color carryText: "#51a2ff"
-    readonly property color carryFill: alpha("#155dfc", 0.2)
-    readonly property color carryBorder: alpha("#2b7fff", 0.3)
-    readonly property color tableHeadLine: "#314158"
-    readonly property color tableRowLine: "#1d293d"
-    readonly property color tipFill: alpha("#2b7fff", 0.1)
-    readonly property color tipBorder: alpha("#2b7fff", 0.2)
-    readonly property color tipText: "#bedbff"
-    readonly property color lootGold: "#ffb900"
-    readonly property color lootShards: "#c27aff"
-    readonly property color lootBand: alpha("#314158", 0.3)
-    readonly property color titleShadow: alpha("#000000", 0.6)
-    readonly property color splashShadeMiddle: alpha("#000000", 0.4)
-    readonly property color splashShadeBottom: alpha("#000000", 0.9)
-    readonly property color costBadgeFill: alpha("#000000", 0.6)
-    readonly property color manaText: alpha("#000000", 0.8)
-    readonly property color traitChipFill: alpha("#000000", 0.6)
-    readonly property color traitChipHoverFill: alpha("#000000", 0.4)
-    readonly property color traitChipBorder: alpha("#ffffff", 0.15)
-    readonly property color traitChipHoverBorder: alpha("#ffffff", 0.35)
-    readonly property color copyButtonBorder: alpha("#ffffff", 0.15)
-    readonly property color copyButtonHoverBorder: alpha("#ffffff", 0.3)
+    // Detail views (colors that depend on the record come from C++)
+    readonly property color detailHeading: Colors.slate400
+    readonly property color detailPanelHeading: Colors.slate300
+    readonly property color detailText: Colors.slate300
+    readonly property color detailValue: Colors.slate100
+    readonly property color detailChipFill: Colors.slate700
+    readonly property color detailBoxFill: alpha(Colors.slate800, 0.4)
+    readonly property color detailFaintBoxFill: alpha(Colors.slate800, 0.2)
+    readonly property color detailFaintBorder: alpha(Colors.white, 0.08)
+    readonly property color typeRoleText: Colors.cyan300
+    readonly property color typeRoleFill: alpha(Colors.black, 0.5)
+    readonly property color typeRoleBorder: alpha(Colors.cyan500, 0.3)
+    readonly property color manaTrack: alpha(Colors.slate700, 0.4)
+    readonly property color manaFill: Colors.blue500
+    readonly property color unlockHeading: Colors.cyan400
+    readonly property color championItemFrame: alpha(Colors.blue500, 0.4)
+    readonly property color championItemFrameHover: Colors.blue400
+    readonly property color augmentItemFrame: alpha(Colors.purple500, 0.4)
+    readonly property color augmentItemFrameHover: Colors.purple400
+    readonly property color augmentTraitFill: alpha(Colors.slate800, 0.5)
+    readonly property color augmentTraitBorder: Colors.slate700
+    readonly property color carryText: Colors.blue400
+    readonly property color carryFill: alpha(Colors.blue600, 0.2)
+    readonly property color carryBorder: alpha(Colors.blue500, 0.3)
+    readonly property color tableHeadLine: Colors.slate700
+    readonly property color tableRowLine: Colors.slate800
+    readonly property color tipFill: alpha(Colors.blue500, 0.1)
+    readonly property color tipBorder: alpha(Colors.blue500, 0.2)
+    readonly property color tipText: Colors.blue200
+    readonly property color lootGold: Colors.amber400
+    readonly property color lootShards: Colors.purple400
+    readonly property color lootBand: alpha(Colors.slate700, 0.3)
+    readonly property color titleShadow: alpha(Colors.black, 0.6)
+    readonly property color splashShadeMiddle: alpha(Colors.black, 0.4)
+    readonly property color splashShadeBottom: alpha(Colors.black, 0.9)
+    readonly property color costBadgeFill: alpha(Colors.black, 0.6)
+    readonly property color manaText: alpha(Colors.black, 0.8)
+    readonly property color traitChipFill: alpha(Colors.black, 0.6)
+    readonly property color traitChipHoverFill: alpha(Colors.black, 0.4)
+    readonly property color traitChipBorder: alpha(Colors.white, 0.15)
+    readonly property color traitChipHoverBorder: alpha(Colors.white, 0.35)
+    readonly property color copyButtonBorder: alpha(Colors.white, 0.15)
+    readonly property color copyButtonHoverBorder: alpha(Colors.white, 0.3)
 
     // The home view: the first-use checklist, its celebration, the welcome line and the category rows
-    readonly property color checklistFillFrom: alpha("#615fff", 0.1)
-    readonly property color checklistFillTo: alpha("#ad46ff", 0.1)
-    readonly property color checklistBorder: alpha("#615fff", 0.2)
-    readonly property color checklistBadgeFill: alpha("#615fff", 0.2)
-    readonly property color checklistBadgeText: "#a3b3ff"
-    readonly property color checklistTrack: alpha("#1d293d", 0.5)
-    readonly property color checklistBarFrom: "#615fff"
-    readonly property color checklistBarTo: "#ad46ff"
-    readonly property color checklistDoneFill: alpha("#00c950", 0.1)
-    readonly property color checklistDoneBorder: alpha("#00c950", 0.2)
-    readonly property color checklistDoneText: "#7bf1a8"
-    readonly property color checklistDoneGlyph: "#05df72"
-    readonly property color checklistTickBorder: "#00c950"
-    readonly property color checklistTickFill: alpha("#00c950", 0.2)
-    readonly property color checklistDoneLabel: "#cad5e2"
-    readonly property color checklistBoxBorder: "#45556c"
-    readonly property color checklistBoxHoverBorder: "#7c86ff"
-    readonly property color checklistBoxHoverFill: alpha("#7c86ff", 0.1)
-    readonly property color celebrationFillFrom: alpha("#00c950", 0.2)
-    readonly property color celebrationFillTo: alpha("#00bc7d", 0.2)
-    readonly property color celebrationBorder: alpha("#00c950", 0.3)
-    readonly property color celebrationCircle: alpha("#00c950", 0.2)
-    readonly property color celebrationGlyph: "#05df72"
-    readonly property color celebrationTitle: "#7bf1a8"
-    readonly property color favoriteStar: "#fdc700"
-    readonly property color categoryHoverShade: alpha("#314158", 0.6)
+    readonly property color checklistFillFrom: alpha(Colors.indigo500, 0.1)
+    readonly property color checklistFillTo: alpha(Colors.purple500, 0.1)
+    readonly property color checklistBorder: alpha(Colors.indigo500, 0.2)
+    readonly property color checklistBadgeFill: alpha(Colors.indigo500, 0.2)
+    readonly property color checklistBadgeText: Colors.indigo300
+    readonly property color checklistTrack: alpha(Colors.slate800, 0.5)
+    readonly property color checklistBarFrom: Colors.indigo500
+    readonly property color checklistBarTo: Colors.purple500
+    readonly property color checklistDoneFill: alpha(Colors.green500, 0.1)
+    readonly property color checklistDoneBorder: alpha(Colors.green500, 0.2)
+    readonly property color checklistDoneText: Colors.green300
+    readonly property color checklistDoneGlyph: Colors.green400
+    readonly property color checklistTickBorder: Colors.green500
+    readonly property color checklistTickFill: alpha(Colors.green500, 0.2)
+    readonly property color checklistDoneLabel: Colors.slate300
+    readonly property color checklistBoxBorder: Colors.slate600
+    readonly property color checklistBoxHoverBorder: Colors.indigo400
+    readonly property color checklistBoxHoverFill: alpha(Colors.indigo400, 0.1)
+    readonly property color celebrationFillFrom: alpha(Colors.green500, 0.2)
+    readonly property color celebrationFillTo: alpha(Colors.emerald500, 0.2)
+    readonly property color celebrationBorder: alpha(Colors.green500, 0.3)
+    readonly property color celebrationCircle: alpha(Colors.green500, 0.2)
+    readonly property color celebrationGlyph: Colors.green400
+    readonly property color celebrationTitle: Colors.green300
+    readonly property color categoryHoverShade: alpha(Colors.slate700, 0.6)
 
     // The loading card
-    readonly property color frostedFill: "#cc0f172a"
-    readonly property color frostedBorder: "#80334155"
-    readonly property color spinnerTrack: "#334155"
-    readonly property color spinnerArc: "#8ec5ff"
+    readonly property color frostedFill: alpha(Colors.slate900Classic, 0.8)
+    readonly property color frostedBorder: alpha(Colors.slate700Classic, 0.5)
+    readonly property color spinnerTrack: Colors.slate700Classic
+    readonly property color spinnerArc: Colors.blue300
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Interface
 
-// One notification: its kind's glyph and colours, the title, an optional description and action button.
+// One notification: its kind's glyph and colors, the title, an optional description and action button.
 Rectangle {
     id: toast
     required property int key

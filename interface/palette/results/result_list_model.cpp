@@ -4,12 +4,13 @@
 #include "palette/assets/asset_url.h"
 #include "palette/results/scope_glyphs.h"
 #include "palette/rows/row_styles.h"
+#include "services/qt_text.h"
 
 namespace qorvid::palette {
 
-namespace {
+using services::qText;
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+namespace {
 
 // Whether the view may keep an entry's delegate: the same kind of entry showing the same thing.
 bool sameEntry(const ListEntry& a, const ListEntry& b)
@@ -47,7 +48,7 @@ QString entryTypeName(EntryType type)
 
 QString entryViewName(const ListEntry& entry)
 {
-    if (entry.type == EntryType::Record && entry.kind) return text(rowKindName(*entry.kind));
+    if (entry.type == EntryType::Record && entry.kind) return qText(rowKindName(*entry.kind));
     return entryTypeName(entry.type);
 }
 
@@ -136,7 +137,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     case RecordRole:
         if (entry.type == EntryType::BrowserRecord)
             return QVariantMap{{QStringLiteral("imageUrl"),
-                                resolveAssetUrl(text(data::stringField(*entry.record, "imageUrl")))}};
+                                resolveAssetUrl(qText(data::stringField(*entry.record, "imageUrl")))}};
         return entry.record && entry.kind ? rows_.row(*entry.kind, *entry.record) : QVariantMap();
     default: break;
     }
@@ -147,8 +148,8 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         switch (role) {
         case TitleRole: return QString::fromStdString(scopeSuggestionTitle(row));
         case SubtitleRole: return QString::fromStdString(scopeSuggestionSubtitle(row));
-        case IconRole: return text(glyph.icon);
-        case IconColourRole: return text(glyph.colour);
+        case IconRole: return qText(glyph.icon);
+        case IconColorRole: return qText(glyph.color);
         case KeycapRole: return QStringLiteral("Tab");
         }
         break;
@@ -159,7 +160,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         case TitleRole: return QString::fromStdString(subfilterSuggestionTitle(row));
         case SubtitleRole: return QString::fromStdString(subfilterSuggestionSubtitle(row));
         case IconRole: return QStringLiteral("Filter");
-        case IconColourRole: return QString::fromStdString(styles::qmlColor(styles::subfilterColor(row.subfilter), 1.0));
+        case IconColorRole: return QString::fromStdString(styles::qmlColor(styles::subfilterColor(row.subfilter), 1.0));
         case KeycapRole: return QStringLiteral("Tab");
         }
         break;
@@ -172,11 +173,11 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         }
         break;
     case EntryType::Welcome:
-        if (role == TitleRole) return text(welcomeLine);
+        if (role == TitleRole) return qText(welcomeLine);
         break;
     case EntryType::BrowserRecord:
         switch (role) {
-        case TitleRole: return text(data::recordName(*entry.record));
+        case TitleRole: return qText(data::recordName(*entry.record));
         case SubtitleRole: return QString::fromStdString(browserTypePill(entry.browserType));
         case IconRole:
             return entry.value.starts_with(favoriteValuePrefix) ? QStringLiteral("Star") : QStringLiteral("History");
@@ -184,14 +185,14 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         break;
     case EntryType::Category:
         switch (role) {
-        case TitleRole: return text(entry.category->label);
+        case TitleRole: return qText(entry.category->label);
         case SubtitleRole: return QString::fromStdString(browseSubtitle(*entry.category));
-        case IconRole: return text(entry.category->icon);
-        case IconColourRole: return text(entry.category->colour);
+        case IconRole: return qText(entry.category->icon);
+        case IconColorRole: return qText(entry.category->color);
         }
         break;
     case EntryType::EmptyNotice:
-        if (role == TitleRole) return text(emptyNoticeTitle);
+        if (role == TitleRole) return qText(emptyNoticeTitle);
         if (role == SubtitleRole) return QString::fromStdString(entry.detail);
         break;
     default: break;
@@ -204,7 +205,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const
     return {
         {EntryTypeRole, "entryType"}, {ValueRole, "value"},       {HeadingRole, "heading"},
         {DisabledRole, "disabled"},   {TitleRole, "title"},       {SubtitleRole, "subtitle"},
-        {IconRole, "icon"},           {IconColourRole, "iconColour"}, {KeycapRole, "keycap"},
+        {IconRole, "icon"},           {IconColorRole, "iconColor"}, {KeycapRole, "keycap"},
         {RecordRole, "record"},       {ViewRole, "view"},
     };
 }

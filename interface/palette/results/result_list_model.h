@@ -24,7 +24,7 @@ public:
         TitleRole,
         SubtitleRole,
         IconRole,
-        IconColourRole,
+        IconColorRole,
         KeycapRole,
         RecordRole,
         ViewRole,

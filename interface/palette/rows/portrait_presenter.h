@@ -22,7 +22,7 @@ struct ItemStrip {
 
 struct PortraitPresentation {
     std::string imagePath;         // "/images/champions/" + id + ".png", used as it is
-    styles::Colour border;         // the portrait's own cost scale
+    styles::Color border;         // the portrait's own cost scale
     bool found = false;            // the champion is in the set data: hover card and click
     bool unlockable = false;
     std::string starBadge;         // "2★" when the unit has more than one star, else empty

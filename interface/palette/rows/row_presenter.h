@@ -47,7 +47,7 @@ struct RowPresentation {
     std::optional<styles::Gradient> compTier;     // comp CompTierBadge
     std::string compTierText;
     std::string iconKey;                     // resource: icon key of its glyph
-    styles::Colour iconColor = styles::unknownCategoryIcon; // resource: category icon colour
+    styles::Color iconColor = styles::unknownCategoryIcon; // resource: category icon color
     std::vector<PortraitUnit> units;         // comp: the team
     std::vector<std::string> unlockConditions; // champion: tooltip lines, as stored
     bool hasFavoriteButton = false;

@@ -1,6 +1,7 @@
 #include "palette/rows/row_styles.h"
 
 #include "data/asset_paths.h"
+#include "data/named_colors.h"
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "data/text_case.h"
@@ -16,99 +17,100 @@ namespace qorvid::palette::styles {
 
 namespace {
 
-std::array<unsigned, 3> channelsOf(std::string_view colour)
+std::array<unsigned, 3> channelsOf(std::string_view color)
 {
     std::array<unsigned, 3> rgb{0, 0, 0};
-    const std::string text(colour);
-    if (colour.starts_with('#') && colour.size() == 7)
+    const std::string text(color);
+    if (color.starts_with('#') && color.size() == 7)
         std::sscanf(text.c_str() + 1, "%2x%2x%2x", &rgb[0], &rgb[1], &rgb[2]);
     else
         std::sscanf(text.c_str(), "rgb(%u, %u, %u)", &rgb[0], &rgb[1], &rgb[2]);
     return rgb;
 }
 
-struct TierColour {
+struct TierColor {
     std::string_view tier;
-    std::string_view colour;
+    std::string_view color;
 };
-constexpr std::array<TierColour, 3> subfilterTierColours{{
-    {"silver", "rgb(181, 181, 181)"},
-    {"gold", "rgb(234, 179, 8)"},
-    {"prismatic", "rgb(168, 85, 247)"},
+constexpr std::array<TierColor, 3> subfilterTierColors{{
+    {"silver", colors::tierSilver},
+    {"gold", colors::yellow500Classic},
+    {"prismatic", colors::purple500Classic},
 }};
 
 } // namespace
 
-std::string qmlColor(std::string_view colour, double opacity)
+std::string qmlColor(std::string_view color, double opacity)
 {
-    const std::array<unsigned, 3> rgb = channelsOf(colour);
+    const std::array<unsigned, 3> rgb = channelsOf(color);
     const int alpha = static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
     char out[10];
     std::snprintf(out, sizeof out, "#%02x%02x%02x%02x", alpha, rgb[0], rgb[1], rgb[2]);
     return out;
 }
 
-std::string qmlColor(Colour colour)
+std::string qmlColor(Color color)
 {
-    if (colour.opacity >= 1.0) return std::string(colour.rgb);
-    return qmlColor(colour.rgb, colour.opacity);
+    if (color.opacity >= 1.0) return std::string(color.rgb);
+    return qmlColor(color.rgb, color.opacity);
 }
 
 std::string subfilterColor(const state::Subfilter& subfilter)
 {
     if (const int* cost = std::get_if<int>(&subfilter.value())) return data::costColor(*cost);
     const std::string& tier = std::get<std::string>(subfilter.value());
-    for (const TierColour& t : subfilterTierColours)
-        if (t.tier == tier) return std::string(t.colour);
-    return std::string(subfilterTierColours.front().colour);
+    for (const TierColor& t : subfilterTierColors)
+        if (t.tier == tier) return std::string(t.color);
+    return std::string(subfilterTierColors.front().color);
 }
 
 namespace {
 
-// A pill whose fill is its colour at 20 % and whose border is the same colour at 30 %.
-constexpr PillStyle tinted(std::string_view colour, std::string_view text)
+// A pill whose fill is its color at 20 % and whose border is the same color at 30 %.
+constexpr PillStyle tinted(std::string_view color, std::string_view text)
 {
-    return {{colour, 0.2}, {text}, {colour, 0.3}};
+    return {{color, 0.2}, {text}, {color, 0.3}};
 }
-// A badge whose fill is its colour at 20 % and whose border is the colour itself.
-constexpr PillStyle framed(std::string_view colour, std::string_view text)
+// A badge whose fill is its color at 20 % and whose border is the color itself.
+constexpr PillStyle framed(std::string_view color, std::string_view text)
 {
-    return {{colour, 0.2}, {text}, {colour}};
+    return {{color, 0.2}, {text}, {color}};
 }
 
 constexpr std::array<std::pair<std::string_view, PillStyle>, 3> augmentTiers{{
-    {"silver", tinted("#6a7282", "#d1d5dc")},
-    {"gold", tinted("#f0b100", "#fdc700")},
-    {"prismatic", tinted("#a855f7", "#c084fc")},
+    {"silver", tinted(colors::gray500, colors::gray300)},
+    {"gold", tinted(colors::yellow500, colors::yellow400)},
+    {"prismatic", tinted(colors::purple500Classic, colors::purple400Classic)},
 }};
 
 constexpr std::array<std::pair<std::string_view, PillStyle>, 5> ratings{{
-    {"S", framed("#f0b100", "#fdc700")},
-    {"A", framed("#2b7fff", "#51a2ff")},
-    {"B", framed("#00c950", "#05df72")},
-    {"C", framed("#62748e", "#90a1b9")},
-    {"D", framed("#fb2c36", "#ff6467")},
+    {"S", framed(colors::yellow500, colors::yellow400)},
+    {"A", framed(colors::blue500, colors::blue400)},
+    {"B", framed(colors::green500, colors::green400)},
+    {"C", framed(colors::slate500, colors::slate400)},
+    {"D", framed(colors::red500, colors::red400)},
 }};
 
 constexpr std::array<std::pair<std::string_view, Gradient>, 5> compTiers{{
-    {"S", {{"#fb1737"}, {"#fe3e4b"}}},
-    {"A", {{"#fd551b"}, {"#ff8d1b"}}},
-    {"B", {{"#ffd201"}, {"#f2e82f"}}},
-    {"C", {{"#64fc0e"}, {"#b7ff3b"}}},
-    {"X", {{"#00e7ff"}, {"#12ffdd"}}},
+    {"S", {{colors::compTierSBottom}, {colors::compTierSTop}}},
+    {"A", {{colors::compTierABottom}, {colors::compTierATop}}},
+    {"B", {{colors::compTierBBottom}, {colors::compTierBTop}}},
+    {"C", {{colors::compTierCBottom}, {colors::compTierCTop}}},
+    {"X", {{colors::compTierXBottom}, {colors::compTierXTop}}},
 }};
 
 constexpr std::array<std::pair<std::string_view, CategoryStyle>, 6> categories{{
-    {"Stats", {{"#51a2ff"}, tinted("#2b7fff", "#8ec5ff")}},
-    {"Guides", {{"#05df72"}, tinted("#00c950", "#7bf1a8")}},
-    {"Official", {{"#c27aff"}, tinted("#ad46ff", "#dab2ff")}},
-    {"Tools", {{"#ff8904"}, tinted("#ff6900", "#ffb86a")}},
-    {"Community", {{"#ff637e"}, tinted("#ff2056", "#ffa1ad")}},
-    {"Streamers", {{"#ff6467"}, tinted("#fb2c36", "#ffa2a2")}},
+    {"Stats", {{colors::blue400}, tinted(colors::blue500, colors::blue300)}},
+    {"Guides", {{colors::green400}, tinted(colors::green500, colors::green300)}},
+    {"Official", {{colors::purple400}, tinted(colors::purple500, colors::purple300)}},
+    {"Tools", {{colors::orange400}, tinted(colors::orange500, colors::orange300)}},
+    {"Community", {{colors::rose400}, tinted(colors::rose500, colors::rose300)}},
+    {"Streamers", {{colors::red400}, tinted(colors::red500, colors::red300)}},
 }};
 
-constexpr std::array<std::string_view, 5> portraitCostColors{"#99a1af", "#05df72", "#51a2ff", "#c27aff", "#fdc700"};
-constexpr Colour portraitOtherCost{"#314158"};
+constexpr std::array<std::string_view, 5> portraitCostColors{colors::gray400, colors::green400, colors::blue400,
+                                                             colors::purple400, colors::yellow400};
+constexpr Color portraitOtherCost{colors::slate700};
 
 constexpr std::array<std::pair<std::string_view, PortraitSize>, 3> portraitSizes{{
     {"sm", {40, 12, 13}},
@@ -131,8 +133,8 @@ auto find(const Table& table, std::string_view key) -> const decltype(table[0].s
 
 } // namespace
 
-PillStyle kindPill() { return {{"#1d293d"}, {"#90a1b9"}, {"#1d293d", 0.0}}; }
-PillStyle highlightedGameInfoPill() { return {{"#314158"}, {"#e2e8f0"}, {"#314158", 0.0}}; }
+PillStyle kindPill() { return {{colors::slate800}, {colors::slate400}, {colors::slate800, 0.0}}; }
+PillStyle highlightedGameInfoPill() { return {{colors::slate700}, {colors::slate200}, {colors::slate700, 0.0}}; }
 
 PillStyle augmentTierStyle(std::string_view tier)
 {
@@ -158,7 +160,7 @@ CategoryStyle resourceCategoryStyle(std::string_view category)
     return style ? *style : CategoryStyle{unknownCategoryIcon, kindPill()};
 }
 
-Colour portraitCostColor(double cost)
+Color portraitCostColor(double cost)
 {
     for (std::size_t i = 0; i < portraitCostColors.size(); ++i)
         if (cost == static_cast<double>(i + 1)) return {portraitCostColors[i]};

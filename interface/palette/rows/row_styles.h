@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/json.h"
+#include "data/named_colors.h"
 #include "state/subfilter.h"
 
 #include <optional>
@@ -8,27 +9,28 @@
 #include <string_view>
 
 // The style tables of result rows, badges, chips, champion portraits and item icons: one place for each.
-// Colours are sRGB hex with an opacity; `qmlColor` writes them as "#AARRGGBB" for the views.
+// Colors are sRGB hex with an opacity; `qmlColor` writes them as "#AARRGGBB" for the views.
 namespace qorvid::palette::styles {
 
-struct Colour {
+struct Color {
     std::string_view rgb;  // "#rrggbb"
     double opacity = 1.0;
 };
 // "#rrggbb" (or "rgb(r, g, b)") at an opacity, as "#aarrggbb" with the opacity rounded to a byte: the one
-// conversion of colours for the views.
-std::string qmlColor(std::string_view colour, double opacity);
+// conversion of colors for the views.
+std::string qmlColor(std::string_view color, double opacity);
 // "#rrggbb" when opaque, else as above.
-std::string qmlColor(Colour colour);
+std::string qmlColor(Color color);
 
-// The colour of a subfilter: a cost's costColor, a tier's colour ("rgb(r, g, b)"); any other tier is silver's.
+// The color of a subfilter: a cost's costColor ("rgb(r, g, b)"), a tier's named color ("#rrggbb"); any
+// other tier is silver's.
 std::string subfilterColor(const state::Subfilter& subfilter);
 
 // A pill or badge: fill, text and border.
 struct PillStyle {
-    Colour fill;
-    Colour text;
-    Colour border;
+    Color fill;
+    Color text;
+    Color border;
 };
 
 // The kind pill of every row ("Champion", "Item", …); the game-info row's pill while highlighted.
@@ -44,32 +46,32 @@ std::optional<PillStyle> ratingBadgeStyle(std::string_view rating);
 // The CompTierBadge background, a vertical gradient from `bottom` to `top`, by the comp's tier ("S", "A",
 // "B", "C", "X"); none for any other tier, "D" included.
 struct Gradient {
-    Colour bottom;
-    Colour top;
+    Color bottom;
+    Color top;
 };
 std::optional<Gradient> compTierGradient(std::string_view tier);
-inline constexpr Colour compTierText{"#000000"};
+inline constexpr Color compTierText{colors::black};
 
-// A resource category's icon colour and pill; a category outside the catalogue's six gets the kind pill
+// A resource category's icon color and pill; a category outside the catalogue's six gets the kind pill
 // and a grey icon.
 struct CategoryStyle {
-    Colour icon;
+    Color icon;
     PillStyle pill;
 };
 CategoryStyle resourceCategoryStyle(std::string_view category);
-inline constexpr Colour unknownCategoryIcon{"#90a1b9"};
+inline constexpr Color unknownCategoryIcon{colors::slate400};
 
-// Row colours the rows draw themselves.
-inline constexpr Colour favoriteStar{"#fdc700"};
-inline constexpr Colour plainStar{"#90a1b9"};
-inline constexpr Colour gameInfoIcon{"#51a2ff"};
-inline constexpr Colour gameInfoDescriptionHighlighted{"#f1f5f9"};
-inline constexpr Colour resourceDescriptionHighlighted{"#cad5e2"};
-inline constexpr Colour iconButtonHover{"#45556c", 0.5};
-inline constexpr Colour imageBackdrop{"#1d293d"};
+// Row colors the rows draw themselves.
+inline constexpr Color favoriteStar{colors::yellow400};
+inline constexpr Color plainStar{colors::slate400};
+inline constexpr Color gameInfoIcon{colors::blue400};
+inline constexpr Color gameInfoDescriptionHighlighted{colors::slate100};
+inline constexpr Color resourceDescriptionHighlighted{colors::slate300};
+inline constexpr Color iconButtonHover{colors::slate600, 0.5};
+inline constexpr Color imageBackdrop{colors::slate800};
 
-// ChampionPortrait: its own cost border scale (1 to 5; any other cost #314158), sizes and colours.
-Colour portraitCostColor(double cost);
+// ChampionPortrait: its own cost border scale (1 to 5; any other cost #314158), sizes and colors.
+Color portraitCostColor(double cost);
 struct PortraitSize {
     int image = 48;
     int unlockMarker = 16;
@@ -77,13 +79,13 @@ struct PortraitSize {
 };
 // "sm", "md" or "lg"; any other name is "md".
 PortraitSize portraitSize(std::string_view size);
-inline constexpr Colour portraitHoverBorder{"#00d3f2"};
-inline constexpr Colour portraitStarBadge{"#fdc700"};
-inline constexpr Colour portraitBadgeFill{"#0f172b"};
-inline constexpr Colour portraitStripBorder{"#314158"};
-inline constexpr Colour portraitStripHoverBorder{"#90a1b9"};
-inline constexpr Colour portraitCardHint{"#62748e"};
-inline constexpr Colour portraitName{"#90a1b9"};
+inline constexpr Color portraitHoverBorder{colors::cyan400};
+inline constexpr Color portraitStarBadge{colors::yellow400};
+inline constexpr Color portraitBadgeFill{colors::slate900};
+inline constexpr Color portraitStripBorder{colors::slate700};
+inline constexpr Color portraitStripHoverBorder{colors::slate400};
+inline constexpr Color portraitCardHint{colors::slate500};
+inline constexpr Color portraitName{colors::slate400};
 
 // ItemIcon: "sm" 40, "md" 48, "lg" 96 px square; any other name is "md".
 int itemIconSize(std::string_view size);

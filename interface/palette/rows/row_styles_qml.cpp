@@ -4,8 +4,11 @@
 #include "palette/assets/asset_url.h"
 #include "palette/rows/row_styles.h"
 #include "palette/rows/row_variant.h"
+#include "services/qt_text.h"
 
 namespace qorvid::palette {
+
+using services::qText;
 
 namespace {
 std::string utf8(const QString& value) { return value.toStdString(); }
@@ -50,7 +53,7 @@ int RowStyles::itemIconSize(const QString& size) const { return styles::itemIcon
 QUrl RowStyles::itemBorder(const QString& itemId, bool isRadiant) const
 {
     const std::string_view path = styles::itemBorderTreatment(utf8(itemId), isRadiant);
-    return resolveAssetUrl(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    return resolveAssetUrl(qText(path));
 }
 
 QColor RowStyles::favoriteStar() { return qColor(styles::favoriteStar); }
@@ -71,7 +74,7 @@ QColor RowStyles::imageBackdrop() { return qColor(styles::imageBackdrop); }
 QUrl RowStyles::unlockMarkerUrl()
 {
     const std::string_view path = data::assets::unlockIconPath;
-    return resolveAssetUrl(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    return resolveAssetUrl(qText(path));
 }
 
 } // namespace qorvid::palette

@@ -10,7 +10,7 @@
 namespace qorvid::palette {
 
 // The style tables of rows, badges, portraits and item icons (row_styles.h) for the views. A style
-// is a map {fill, text, border} of colours; an absent badge is an empty map.
+// is a map {fill, text, border} of colors; an absent badge is an empty map.
 class RowStyles : public QObject {
     Q_OBJECT
     QML_ELEMENT

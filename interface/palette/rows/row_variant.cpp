@@ -2,15 +2,16 @@
 
 #include "palette/assets/asset_url.h"
 #include "palette/presentation/rich_text.h"
+#include "services/qt_text.h"
 
 #include <QStringList>
 #include <QVariantList>
 
 namespace qorvid::palette {
 
-namespace {
+using services::qText;
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+namespace {
 
 QStringList qTexts(const std::vector<std::string>& texts)
 {
@@ -45,7 +46,7 @@ QVariantMap unitVariant(const PortraitUnit& unit)
 
 } // namespace
 
-QColor qColor(styles::Colour colour) { return QColor::fromString(qText(styles::qmlColor(colour))); }
+QColor qColor(styles::Color color) { return QColor::fromString(qText(styles::qmlColor(color))); }
 
 QVariantMap pillVariant(const styles::PillStyle& style)
 {

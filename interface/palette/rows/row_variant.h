@@ -8,10 +8,10 @@
 #include <QVariantMap>
 
 // The row and portrait presentations as the maps the views bind to. Asset paths become addresses of
-// the asset table (resolveAssetUrl); colours become QColor.
+// the asset table (resolveAssetUrl); colors become QColor.
 namespace qorvid::palette {
 
-QColor qColor(styles::Colour colour);
+QColor qColor(styles::Color color);
 QVariantMap pillVariant(const styles::PillStyle& style);  // {fill, text, border}
 QVariantMap gradientVariant(const styles::Gradient& gradient); // {bottom, top}
 

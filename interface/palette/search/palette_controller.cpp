@@ -10,6 +10,7 @@
 #include "palette/search/footer_texts.h"
 #include "palette/search/search_chrome.h"
 #include "palette/search/tab_bar_styles.h"
+#include "services/qt_text.h"
 #include "state/console_log.h"
 #include "state/host_names.h"
 #include "state/onboarding_tasks.h"
@@ -20,15 +21,15 @@
 
 namespace qorvid::palette {
 
-namespace {
+using services::qText;
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())); }
+namespace {
 
 QVariantMap chipMap(const Chip& chip)
 {
     return {{QStringLiteral("text"), QString::fromStdString(chip.text)},
             {QStringLiteral("fill"), QString::fromStdString(chip.fill)},
-            {QStringLiteral("textColour"), QString::fromStdString(chip.textColour)}};
+            {QStringLiteral("textColor"), QString::fromStdString(chip.textColor)}};
 }
 
 } // namespace
@@ -39,7 +40,7 @@ PaletteController::PaletteController(Services services, QObject* parent)
       actions_(services.actions),
       results_(services.rows),
       placeholder_(services.platformName),
-      modifierKey_(text(state::modifierKeyLabel(services.platformName)))
+      modifierKey_(qText(state::modifierKeyLabel(services.platformName)))
 {
     connect(&placeholder_, &PlaceholderAnimation::textChanged, this, &PaletteController::placeholderChanged);
     placeholder_.setRunning(false); // until a view shows it
@@ -156,14 +157,14 @@ QVariantList PaletteController::tabs() const
         const state::Tab& tab = state::tabs[i];
         const TabBarStyle& style = tabBarStyles[i];
         list.append(QVariantMap{
-            {QStringLiteral("id"), text(tab.id)},
-            {QStringLiteral("label"), text(tab.label)},
-            {QStringLiteral("icon"), text(tab.icon)},
-            {QStringLiteral("scope"), text(tab.scope)},
-            {QStringLiteral("number"), text(style.number)},
+            {QStringLiteral("id"), qText(tab.id)},
+            {QStringLiteral("label"), qText(tab.label)},
+            {QStringLiteral("icon"), qText(tab.icon)},
+            {QStringLiteral("scope"), qText(tab.scope)},
+            {QStringLiteral("number"), qText(style.number)},
             {QStringLiteral("shortcut"), QString::fromStdString(tabShortcut(modifierKey_.toStdString(), style.number))},
-            {QStringLiteral("colour"), text(style.colour)},
-            {QStringLiteral("activeText"), text(style.activeText)},
+            {QStringLiteral("color"), qText(style.color)},
+            {QStringLiteral("activeText"), qText(style.activeText)},
         });
     }
     return list;
@@ -171,7 +172,7 @@ QVariantList PaletteController::tabs() const
 
 QString PaletteController::renameInitialName() const
 {
-    return renameTarget_ ? text(data::recordName(*renameTarget_)) : QString();
+    return renameTarget_ ? qText(data::recordName(*renameTarget_)) : QString();
 }
 
 const data::Json* PaletteController::highlightedRecord() const
@@ -503,7 +504,7 @@ void PaletteController::askDelete()
     const data::Json* record = highlightedRecord();
     if (!record || !isCustomComp(*record)) return;
     deleteTarget_ = *record;
-    emit deleteQuestionRequested("Delete \"" + text(data::recordName(*record)) + "\"?");
+    emit deleteQuestionRequested("Delete \"" + qText(data::recordName(*record)) + "\"?");
 }
 
 void PaletteController::confirmDelete()

@@ -1,11 +1,11 @@
 #include "palette/search/search_chrome.h"
 
+#include "data/named_colors.h"
 #include "data/record.h"
 #include "data/team_code.h"
 #include "palette/rows/row_styles.h"
 #include "state/scope_suggestions.h"
 #include "state/search_scope.h"
-
 
 namespace qorvid::palette {
 
@@ -13,15 +13,15 @@ namespace {
 
 using styles::qmlColor;
 
-constexpr std::string_view addCompFill = "#00c950";
-constexpr std::string_view addCompText = "#05df72";
+constexpr std::string_view addCompFill = colors::green500;
+constexpr std::string_view addCompText = colors::green400;
 constexpr double opaque = 1.0;
 constexpr double badgeFillOpacity = 0.2;
 
-constexpr std::string_view scopeChipFill = "#2b7fff";
-constexpr std::string_view scopeChipText = "#8ec5ff";
+constexpr std::string_view scopeChipFill = colors::blue500;
+constexpr std::string_view scopeChipText = colors::blue300;
 
-// A cost chip's fill: its colour at alpha 0x20 of 0xFF.
+// A cost chip's fill: its color at alpha 0x20 of 0xFF.
 constexpr double costChipFillOpacity = 0x20 / 255.0;
 
 } // namespace
@@ -34,8 +34,8 @@ std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view 
     const auto suggestions = state::suggestScopes(query);
     if (suggestions.empty()) return std::nullopt;
     const state::ScopeSuggestionRow& best = *suggestions.front().row;
-    return SearchBadge{{std::string(best.label), qmlColor(best.colours.fill, best.colours.fillOpacity),
-                        qmlColor(best.colours.text, opaque)},
+    return SearchBadge{{std::string(best.label), qmlColor(best.colors.fill, best.colors.fillOpacity),
+                        qmlColor(best.colors.text, opaque)},
                        "Tab"};
 }
 
@@ -53,11 +53,11 @@ std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<s
     FilterBar bar;
     if (scoped) bar.scope = Chip{scopeLabel(scope), qmlColor(scopeChipFill, badgeFillOpacity), qmlColor(scopeChipText, opaque)};
     if (subfilter) {
-        const std::string colour = styles::subfilterColor(*subfilter);
+        const std::string color = styles::subfilterColor(*subfilter);
         if (const int* cost = std::get_if<int>(&subfilter->value()))
-            bar.subfilter = Chip{std::to_string(*cost) + "-cost", qmlColor(colour, costChipFillOpacity), qmlColor(colour, opaque)};
+            bar.subfilter = Chip{std::to_string(*cost) + "-cost", qmlColor(color, costChipFillOpacity), qmlColor(color, opaque)};
         else
-            bar.subfilter = Chip{std::get<std::string>(subfilter->value()), qmlColor(colour, badgeFillOpacity), qmlColor(colour, opaque)};
+            bar.subfilter = Chip{std::get<std::string>(subfilter->value()), qmlColor(color, badgeFillOpacity), qmlColor(color, opaque)};
     }
     bar.clearKeycap = subfilter ? "Backspace" : "ESC";
     return bar;

@@ -9,16 +9,16 @@
 // What the search row's badge and the filter bar show for a query, a scope and a subfilter.
 namespace qorvid::palette {
 
-// A pill with colours in QML's "#aarrggbb" form.
+// A pill with colors in QML's "#aarrggbb" form.
 struct Chip {
     std::string text;
     std::string fill;
-    std::string textColour;
+    std::string textColor;
     bool operator==(const Chip&) const = default;
 };
 
 // The badge right of the search field: "Add Comp" with the keycap "Enter" for a pasted team code;
-// otherwise, for a query in scope "all", the best scope suggestion's label in its colours with the
+// otherwise, for a query in scope "all", the best scope suggestion's label in its colors with the
 // keycap "Tab"; otherwise none.
 struct SearchBadge {
     Chip chip;

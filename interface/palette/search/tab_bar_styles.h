@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/named_colors.h"
 #include "state/tabs.h"
 
 #include <array>
@@ -9,22 +10,22 @@
 namespace qorvid::palette {
 
 // What the TabBar adds to each of the seven tabs (state::tabs, same order): the number it shows, and
-// its colour, used for the active fill (20 %), border (30 %) and the hover fill (10 %), and its active
-// text colour.
+// its color, used for the active fill (20 %), border (30 %) and the hover fill (10 %), and its active
+// text color.
 struct TabBarStyle {
     std::string_view number;
-    std::string_view colour;
+    std::string_view color;
     std::string_view activeText;
 };
 
 inline constexpr std::array<TabBarStyle, state::tabs.size()> tabBarStyles{{
-    {"1", "#2b7fff", "#8ec5ff"},
-    {"2", "#ad46ff", "#dab2ff"},
-    {"3", "#fe9a00", "#ffd230"},
-    {"4", "#00b8db", "#53eafd"},
-    {"5", "#00bba7", "#46ecd5"},
-    {"6", "#00c950", "#7bf1a8"},
-    {"7", "#ff2056", "#ffa1ad"},
+    {"1", colors::blue500, colors::blue300},
+    {"2", colors::purple500, colors::purple300},
+    {"3", colors::amber500, colors::amber300},
+    {"4", colors::cyan500, colors::cyan300},
+    {"5", colors::teal500, colors::teal300},
+    {"6", colors::green500, colors::green300},
+    {"7", colors::rose500, colors::rose300},
 }};
 
 // A tab's shortcut in its tooltips, named with the platform's modifier key: "⌘2" on Apple platforms,
