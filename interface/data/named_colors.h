@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -112,5 +113,15 @@ struct NamedColor {
 #define QORVID_LIST_COLOR(name, hex) NamedColor{#name, hex},
 inline constexpr std::array namedColors{QORVID_NAMED_COLORS(QORVID_LIST_COLOR)};
 #undef QORVID_LIST_COLOR
+
+constexpr bool isHexColor(std::string_view hex)
+{
+    if (hex.size() != 7 || hex[0] != '#') return false;
+    for (const char c : hex.substr(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+static_assert(std::ranges::all_of(namedColors, [](const NamedColor& color) { return isHexColor(color.hex); }),
+              "every named color is \"#rrggbb\" in lower case");
 
 } // namespace qorvid::colors
