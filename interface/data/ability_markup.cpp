@@ -1,5 +1,6 @@
 #include "data/ability_text.h"
 #include "data/markup.h"
+#include "data/text_scan.h"
 #include "data/text_case.h"
 
 namespace qorvid::data {
@@ -8,20 +9,12 @@ namespace {
 // "(" and ")" with only blanks between them.
 std::string removeEmptyParentheses(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '(') {
-            std::size_t j = i + 1;
-            while (j < text.size() && markup::isBlank(text[j])) ++j;
-            if (j < text.size() && text[j] == ')') {
-                i = j + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return markup::rewrite(text, [](std::string_view in, std::size_t pos, std::string&) -> std::size_t {
+        if (in[pos] != '(') return 0;
+        std::size_t end = pos + 1;
+        while (end < in.size() && markup::isBlank(in[end])) ++end;
+        return end < in.size() && in[end] == ')' ? end + 1 - pos : 0;
+    });
 }
 } // namespace
 
