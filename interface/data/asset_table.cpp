@@ -53,16 +53,16 @@ bool isMissingArt(std::string_view path)
 AssetTable fixedAssetEntries()
 {
     AssetTable table;
-    add(table, assets::ornnBorderPath, {AssetKind::BorderTreatment, {}, 0, "Ornn"});
-    add(table, assets::prismaticBorderPath, {AssetKind::BorderTreatment, {}, 0, "Prismatic"});
-    add(table, assets::mythicBorderPath, {AssetKind::BorderTreatment, {}, 0, "Mythic"});
-    add(table, assets::unlockIconPath, {AssetKind::UnlockIcon, {}, 0, {}});
-    add(table, assets::missingAugmentArtPath, {AssetKind::Augment, {}, 0, {}});
+    add(table, assets::ornnBorderPath, {AssetKind::BorderTreatment, {}, 0, "Ornn", {}});
+    add(table, assets::prismaticBorderPath, {AssetKind::BorderTreatment, {}, 0, "Prismatic", {}});
+    add(table, assets::mythicBorderPath, {AssetKind::BorderTreatment, {}, 0, "Mythic", {}});
+    add(table, assets::unlockIconPath, {AssetKind::UnlockIcon, {}, 0, {}, {}});
+    add(table, assets::missingAugmentArtPath, {AssetKind::Augment, {}, 0, {}, {}});
     for (const StatIcon& icon : statIcons()) {
         if (icon.source == IconSource::Asset)
-            add(table, icon.path, {AssetKind::StatGlyph, {}, 0, std::string(icon.key)});
+            add(table, icon.path, {AssetKind::StatGlyph, {}, 0, std::string(icon.key), {}});
         else
-            add(table, assets::statIconPath(icon.key), {AssetKind::StatIcon, {}, 0, std::string(icon.key)});
+            add(table, assets::statIconPath(icon.key), {AssetKind::StatIcon, {}, 0, std::string(icon.key), {}});
     }
     return table;
 }

@@ -79,7 +79,8 @@ protected:
         if (!image) throw std::runtime_error(component.errorString().toStdString());
         image->setParentItem(window_.contentItem());
         image->setProperty("source", url);
-        QTest::qWaitFor([&] { return image->property("status").toInt() != 2; }, 10000);  // 2: Loading
+        if (!QTest::qWaitFor([&] { return image->property("status").toInt() != 2; }, 10000)) // 2: Loading
+            throw std::runtime_error("the image was still loading after 10 s: " + url.toString().toStdString());
         Loaded loaded{image->property("status").toInt(), {}};
         if (loaded.status == 1) {
             QTest::qWait(50);
