@@ -9,6 +9,8 @@
 #include <QQuickView>
 #include <QScreen>
 
+#include <chrono>
+
 namespace qorvid::host {
 
 namespace {
@@ -16,6 +18,10 @@ constexpr QSize mainWindowSize{820, 600};
 constexpr QSize settingsWindowSize{800, 500};
 constexpr char mainWindowTitle[] = "Qorvid";
 constexpr char settingsWindowTitle[] = "Qorvid Settings";
+// Shown again soon after it was hidden, the palette can lose the focus to the window manager's late
+// choice of where the focus goes after that hide; a loss that soon after such a show is not the player's.
+constexpr std::chrono::milliseconds recentHide{500};
+constexpr std::chrono::milliseconds focusSettleTime{300};
 
 QString loadErrors(const QQuickView& view)
 {
@@ -65,6 +71,9 @@ QString Windows::createMainWindow()
     main_->setMaximumSize(mainWindowSize);
     main_->resize(mainWindowSize);
     if (const QString errors = loadErrors(*main_); !errors.isEmpty()) return errors;
+    connect(main_.data(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible) mainHidden_.start();
+    });
     centreOnScreen(*main_);
     showMainWithFocus();
     return {};
@@ -81,8 +90,10 @@ void Windows::attachFocusLossRule()
 {
     if (!main_) return;
     connect(main_.data(), &QWindow::activeChanged, this, [this] {
-        if (QWindow* palette = window(QString::fromUtf8(mainWindowLabel)); palette && !palette->isActive())
-            palette->hide();
+        QWindow* palette = window(QString::fromUtf8(mainWindowLabel));
+        if (!palette || palette->isActive() || !palette->isVisible()) return;
+        if (reclaimFocusUntil_.hasExpired()) palette->hide();
+        else palette->requestActivate();
     });
 }
 
@@ -93,6 +104,8 @@ void Windows::showMainWithFocus()
     main_->show();
     main_->raise();
     main_->requestActivate();
+    const bool hiddenMomentsAgo = mainHidden_.isValid() && mainHidden_.elapsed() < recentHide.count();
+    reclaimFocusUntil_ = hiddenMomentsAgo ? QDeadlineTimer(focusSettleTime) : QDeadlineTimer();
 }
 
 void Windows::hide(const QString& label)

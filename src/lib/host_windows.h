@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,7 +28,8 @@ public:
 
     QWindow* window(const QString& label) const;
 
-    // The focus-loss rule: the palette hides whenever it loses keyboard focus.
+    // The focus-loss rule: the palette hides whenever it loses keyboard focus, except in the moments
+    // after it is shown right after a hide, when it asks for the focus back instead.
     void attachFocusLossRule();
 
     void showMainWithFocus();
@@ -51,6 +54,8 @@ private:
     QUrl rootPage_;
     QPointer<QQuickView> main_;
     QPointer<QQuickView> settings_;
+    QElapsedTimer mainHidden_;          // since the palette was last hidden
+    QDeadlineTimer reclaimFocusUntil_;  // a focus loss before then is taken back, not obeyed
 };
 
 } // namespace qorvid::host

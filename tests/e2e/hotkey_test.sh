@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The global hotkey under a real X server, pressed with xdotool: Ctrl+Shift+I hides the palette shown
 # at start and emits nothing, the next press shows and focuses it and emits "window-toggled"; holding
-# the keys toggles once; lock keys make no difference; a qorvid exits with the set-up failure while another program holds the
+# the keys toggles once; lock keys make no difference; a quick double press leaves it shown with the
+# focus; a qorvid exits with the set-up failure while another program holds the
 # combination; update_global_hotkey moves the toggle to another combination, refuses a bad text, and
 # after a refused registration no combination toggles until the next successful update.
 # Usage: hotkey_test.sh QORVID QORVID_TEST_HOST
@@ -85,6 +86,22 @@ xdotool key ctrl+shift+i
 expect_hidden 3
 xdotool key Caps_Lock # both off again
 note "the combination toggles with Num Lock, Caps Lock or both on"
+
+# A quick double press hides the palette and shows it again at once: it stays shown with the focus,
+# though the window manager moves the focus after the hide only once the palette is back.
+xdotool key ctrl+shift+i
+expect_shown 4
+shown=4
+for gap in 0.01 0.02 0.03 0.04 0.05; do
+    xdotool key ctrl+shift+i
+    sleep "$gap"
+    xdotool key ctrl+shift+i
+    shown=$((shown + 1))
+    expect_shown "$shown"
+done
+xdotool key ctrl+shift+i
+expect_hidden "$shown"
+note "hidden and shown again within 10 to 50 ms, the palette stayed shown with the focus"
 
 # Another program holding the combination: a qorvid that cannot reach the first one (its own runtime
 # directory), so it does not hand its start over.
