@@ -10,10 +10,7 @@ output_dir=$2
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-xcompmgr >"$work_dir/xcompmgr.log" 2>&1 &
-started_pids+=($!)
-compositor_running() { [ -n "$(xdotool search --name '^xcompmgr$' 2>/dev/null)" ]; }
-wait_until 20 "xcompmgr to start compositing" compositor_running
+start_compositor
 
 export QORVID_DATA_DIR="$work_dir/data"
 storage="$QORVID_DATA_DIR/local-storage.json"
