@@ -1,7 +1,7 @@
 #include "data/ability_text.h"
 #include "data/markup.h"
-#include "data/text_scan.h"
 #include "data/text_case.h"
+#include "data/text_scan.h"
 
 namespace qorvid::data {
 

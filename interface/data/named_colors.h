@@ -38,6 +38,9 @@
     X(amber300, "#ffd230")                                                                                 \
     X(amber400, "#ffb900")                                                                                 \
     X(amber500, "#fe9a00")                                                                                 \
+    X(amber200Classic, "#fde68a")                                                                          \
+    X(amber500Classic, "#f59e0b")                                                                          \
+    X(amber900Classic, "#78350f")                                                                          \
     X(yellow300, "#ffdf20")                                                                                \
     X(yellow400, "#fdc700")                                                                                \
     X(yellow500, "#f0b100")                                                                                \
@@ -58,6 +61,8 @@
     X(blue400, "#51a2ff")                                                                                  \
     X(blue500, "#2b7fff")                                                                                  \
     X(blue600, "#155dfc")                                                                                  \
+    X(blue200Classic, "#bfdbfe")                                                                           \
+    X(blue900Classic, "#1e3a8a")                                                                           \
     X(indigo300, "#a3b3ff")                                                                                \
     X(indigo400, "#7c86ff")                                                                                \
     X(indigo500, "#615fff")                                                                                \
@@ -67,6 +72,8 @@
     X(purple500, "#ad46ff")                                                                                \
     X(purple400Classic, "#c084fc")                                                                         \
     X(purple500Classic, "#a855f7")                                                                         \
+    X(purple200Classic, "#e9d5ff")                                                                         \
+    X(purple900Classic, "#581c87")                                                                         \
     X(pink300, "#fda5d5")                                                                                  \
     X(pink400, "#fb64b6")                                                                                  \
     X(pink500, "#f6339a")                                                                                  \

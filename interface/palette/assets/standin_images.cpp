@@ -1,5 +1,6 @@
 #include "palette/assets/standin_images.h"
 
+#include "data/named_colors.h"
 #include "data/stat_presentation.h"
 #include "services/qt_text.h"
 
@@ -19,20 +20,22 @@ using services::qText;
 
 namespace {
 
+QColor named(std::string_view hex) { return QColor::fromString(qText(hex)); }
+
 // The colors of the stand-ins of each kind: background and glyph.
 struct KindColors {
     QColor fill;
     QColor glyph;
 };
-const KindColors itemColors{QColor(0x1e, 0x3a, 0x8a), QColor(0xbf, 0xdb, 0xfe)};
-const KindColors augmentColors{QColor(0x58, 0x1c, 0x87), QColor(0xe9, 0xd5, 0xff)};
-const KindColors traitColors{QColor(0x78, 0x35, 0x0f), QColor(0xfd, 0xe6, 0x8a)};
-const QColor cardShade(0x0f, 0x17, 0x2b);
-const QColor lightText(0xf1, 0xf5, 0xf9);
-const QColor darkText(0x0f, 0x17, 0x2b);
-const QColor unlockFill(0xf5, 0x9e, 0x0b);
-const QColor ornnFrame(0xff, 0x89, 0x04);
-const QColor mythicFrame(0xc2, 0x7a, 0xff);
+const KindColors itemColors{named(colors::blue900Classic), named(colors::blue200Classic)};
+const KindColors augmentColors{named(colors::purple900Classic), named(colors::purple200Classic)};
+const KindColors traitColors{named(colors::amber900Classic), named(colors::amber200Classic)};
+const QColor cardShade = named(colors::slate900);
+const QColor lightText = named(colors::slate100);
+const QColor darkText = named(colors::slate900);
+const QColor unlockFill = named(colors::amber500Classic);
+const QColor ornnFrame = named(colors::orange400);
+const QColor mythicFrame = named(colors::purple400);
 
 QSize naturalSize(data::AssetKind kind)
 {
@@ -163,11 +166,11 @@ QImage borderFrame(const data::AssetEntry& entry, QSize size)
     pen.setWidthF(width);
     if (entry.variant == "Prismatic") {
         QLinearGradient rainbow(box.topLeft(), box.bottomRight());
-        rainbow.setColorAt(0.0, QColor(0xff, 0x64, 0x67));
-        rainbow.setColorAt(0.25, QColor(0xfd, 0xc7, 0x00));
-        rainbow.setColorAt(0.5, QColor(0x05, 0xdf, 0x72));
-        rainbow.setColorAt(0.75, QColor(0x51, 0xa2, 0xff));
-        rainbow.setColorAt(1.0, QColor(0xc2, 0x7a, 0xff));
+        rainbow.setColorAt(0.0, named(colors::red400));
+        rainbow.setColorAt(0.25, named(colors::yellow400));
+        rainbow.setColorAt(0.5, named(colors::green400));
+        rainbow.setColorAt(0.75, named(colors::blue400));
+        rainbow.setColorAt(1.0, named(colors::purple400));
         pen.setBrush(rainbow);
     } else {
         pen.setColor(entry.variant == "Ornn" ? ornnFrame : mythicFrame);
@@ -213,7 +216,7 @@ QImage drawStatGlyph(std::string_view statKey, QSize size)
 {
     const QSize actual = sizeFor(data::AssetKind::StatGlyph, size);
     const data::StatGlyph glyph = data::statGlyphOf(statKey);
-    const QColor color(qText(glyph.color));
+    const QColor color = named(glyph.color);
     QImage image = blank(actual);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,7 @@
 #include "palette/home/confetti_layer.h"
 
+#include "services/qt_text.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -45,7 +47,7 @@ void ConfettiLayer::paint(QPainter* painter)
     static const std::array<QColor, confettiColors.size()> colors = [] {
         std::array<QColor, confettiColors.size()> out;
         for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = QColor(QLatin1String(confettiColors[i].data(), static_cast<qsizetype>(confettiColors[i].size())));
+            out[i] = QColor::fromString(services::qText(confettiColors[i]));
         return out;
     }();
     painter->setPen(Qt::NoPen);

@@ -1,20 +1,17 @@
 #include "palette/presentation/named_colors_map.h"
 
 #include "data/named_colors.h"
+#include "services/qt_text.h"
 
 #include <QColor>
-#include <QLatin1StringView>
 
 namespace qorvid::palette {
 
 NamedColorsMap::NamedColorsMap(QObject* parent)
     : QQmlPropertyMap(this, parent)
 {
-    for (const colors::NamedColor& color : colors::namedColors) {
-        const QLatin1StringView name(color.name.data(), static_cast<qsizetype>(color.name.size()));
-        const QLatin1StringView hex(color.hex.data(), static_cast<qsizetype>(color.hex.size()));
-        insert(QString(name), QColor::fromString(hex));
-    }
+    for (const colors::NamedColor& color : colors::namedColors)
+        insert(services::qText(color.name), QColor::fromString(services::qText(color.hex)));
     freeze();
 }
 
