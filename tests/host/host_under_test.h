@@ -28,6 +28,12 @@ inline void ensureApplication()
     if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
 }
 
+// Creates that application when constructed: a first member of a fixture, so it exists before the
+// fixture's Qt parts.
+struct ApplicationGuard {
+    ApplicationGuard() { ensureApplication(); }
+};
+
 // Runs the event loop until `done` holds or ten seconds pass; false on time-out.
 template <typename Condition>
 bool processEventsUntil(Condition done)
@@ -71,10 +77,7 @@ public:
     }
 
 private:
-    struct Application {
-        Application() { ensureApplication(); }
-    };
-    Application application_; // before anything of Qt's
+    ApplicationGuard application_; // before anything of Qt's
 
 public:
     QQmlEngine engine;

@@ -7,6 +7,7 @@ class FixedClock final : public qorvid::state::Clock {
 public:
     explicit FixedClock(long long now) : now_(now) {}
     long long nowMs() const override { return now_; }
+    void set(long long now) { now_ = now; }
 
 private:
     long long now_;

@@ -1,7 +1,9 @@
 // A refresh from the game-data mirror against a real HTTP server on 127.0.0.1 serving files of our own
 // in the mirror's shapes, with the host's command boundary and its store file in a temporary directory.
 #include "tests/host/host_under_test.h"
+#include "tests/state/fixed_clock.h"
 #include "tests/support/local_http_server.h"
+#include "tests/support/recording_notifier.h"
 
 #include "data/build_settings.h"
 #include "data/compiled_in_set_data.h"
@@ -20,26 +22,15 @@
 
 using qorvid::data::Json;
 namespace s = qorvid::state;
+using qorvid::host::testing::ApplicationGuard;
 using qorvid::host::testing::HostUnderTest;
 using qorvid::host::testing::processEventsUntil;
+using qorvid::test_support::RecordingNotifier;
 using Limits = qorvid::services::NetworkHttpClient::Limits;
 
 namespace {
 
 constexpr long long now = 1'760'000'000'000;
-
-struct ApplicationGuard {
-    ApplicationGuard() { qorvid::host::testing::ensureApplication(); }
-};
-
-struct FixedClock final : s::Clock {
-    long long nowMs() const override { return now; }
-};
-
-struct RecordingNotifier final : s::Notifier {
-    std::vector<s::Notification> shown;
-    void notify(s::Notification notification) override { shown.push_back(std::move(notification)); }
-};
 
 // A game file of one set in the mirror's shape; `items` replaces its item list.
 QByteArray gameFile(const char* items = nullptr)
@@ -100,7 +91,7 @@ protected:
     QTemporaryDir dataDir, pageDir;
     HostUnderTest hostUnderTest;
     LocalHttpServer server;
-    FixedClock clock;
+    FixedClock clock{now};
     s::MemoryStorage storage;
     s::AppStore store;
     qorvid::services::ThreadPoolWork work;

@@ -1,8 +1,10 @@
 // The data pipeline and the interface's start-up against real parts: an HTTP server on 127.0.0.1, the
 // host's command boundary with its store file in a temporary directory, the stores.
 #include "tests/host/host_under_test.h"
+#include "tests/state/fixed_clock.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/recording_notifier.h"
 
 #include "data/built_in_comps.h"
 #include "data/compiled_in_set_data.h"
@@ -23,24 +25,16 @@
 
 using qorvid::data::Json;
 namespace s = qorvid::state;
+using qorvid::host::testing::ApplicationGuard;
 using qorvid::host::testing::HostUnderTest;
 using qorvid::host::testing::processEventsUntil;
+using qorvid::test_support::RecordingNotifier;
 
 namespace {
 
 constexpr long long now = 1'760'000'000'000;
 constexpr long long day = 86'400'000;
 constexpr char remotePath[] = "/storage/v1/object/public/tft-data/set16.json";
-
-// The application every Qt part below needs; a first member, so it exists before the others.
-struct ApplicationGuard {
-    ApplicationGuard() { qorvid::host::testing::ensureApplication(); }
-};
-
-struct FixedClock final : s::Clock {
-    long long time = now;
-    long long nowMs() const override { return time; }
-};
 
 // A small valid set document in file form.
 Json remoteDocument()
@@ -61,11 +55,6 @@ std::vector<std::string> compIds(const s::AppStore& store)
     for (const auto& comp : store.state()->data->comps()) ids.emplace_back(qorvid::data::recordId(*comp.record));
     return ids;
 }
-
-struct RecordingNotifier final : s::Notifier {
-    std::vector<s::Notification> shown;
-    void notify(s::Notification notification) override { shown.push_back(std::move(notification)); }
-};
 
 class Pipeline : public ::testing::Test {
 protected:
@@ -92,7 +81,7 @@ protected:
     QTemporaryDir dataDir, pageDir;
     HostUnderTest hostUnderTest;
     LocalHttpServer server;
-    FixedClock clock;
+    FixedClock clock{now};
     s::MemoryStorage storage;
     s::AppStore store;
     std::unique_ptr<qorvid::services::NetworkHttpClient> http;
@@ -315,7 +304,7 @@ TEST(PaletteRefresh, AFailedSaveIsLoggedShownAndLeavesTheDataAsItWas)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     HostUnderTest hostUnderTest(blocker.fileName(), pageDir.path());
-    FixedClock clock;
+    FixedClock clock{now};
     s::MemoryStorage storage;
     s::AppStore store(storage, clock);
     store.setData(qorvid::data::makeSetData(remoteDocument()), now - 8 * day);
@@ -383,7 +372,7 @@ protected:
 
     ApplicationGuard application;
     QTemporaryDir dataDir, pageDir;
-    FixedClock clock;
+    FixedClock clock{now};
     s::MemoryStorage storage;
     qorvid::services::NetworkHttpClient http;
     RecordingNotifier notifier;
@@ -406,7 +395,7 @@ TEST_F(Startup, NothingStoredUsesTheCompiledInDataDatedByItself)
     };
     for (const Case c : {Case{"a day after it was made", madeAt + day, false},
                          Case{"a month after it was made", madeAt + 30 * day, true}}) {
-        clock.time = c.clockTime;
+        clock.set(c.clockTime);
         notifier.shown.clear();
         start();
         EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << c.what;
@@ -488,7 +477,7 @@ TEST(StartupEvents, AWindowToggledWhileLoadingCompletesTheFirstUseTask)
 {
     ApplicationGuard application;
     qorvid::test_support::RecordingHost host; // answers load_data with nothing, on the next turn of the loop
-    FixedClock clock;
+    FixedClock clock{now};
     s::MemoryStorage storage;
     s::SettingsStore settings(storage);
     s::AppStore store(storage, clock);
