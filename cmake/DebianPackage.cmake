@@ -2,7 +2,7 @@
 # libraries the programs link come from dpkg-shlibdeps, the parts Qt loads at run time are listed here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qorvid)
-set(CPACK_PACKAGE_VENDOR "dralmo")
+set(CPACK_PACKAGE_VENDOR "${QORVID_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "Qorvid developers <qorvid@dralmo.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Keyboard-first overlay palette for Teamfight Tactics")
 set(CPACK_PACKAGE_DESCRIPTION

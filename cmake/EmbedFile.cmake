@@ -1,7 +1,7 @@
 # qorvid_embed_file(<target> <file> <symbol>)
 # Compiles <file> into <target> as `extern const std::string_view <symbol>` (namespace qorvid::embedded),
 # so data files travel inside the binary on every platform, with no file lookup at run time.
-add_executable(qorvid_embed_file "${CMAKE_CURRENT_LIST_DIR}/embed/embed_file.cpp")
+# The helper program is qorvid_embed_file, from HostTools.cmake.
 
 function(qorvid_embed_file target file symbol)
   get_filename_component(abs "${file}" ABSOLUTE)

@@ -5,6 +5,7 @@
 #include "data/json_text.h"
 #include "data/normalize_set_data.h"
 #include "qorvid-cli/cli_error.h"
+#include "qorvid-cli/process_io.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,10 @@ namespace {
 // Reads at most `maxBytes` of the file; a longer file (or an endless device) is an error.
 std::string readBounded(const std::string& path, std::size_t maxBytes)
 {
+    const std::filesystem::path file = pathFromUtf8(path);
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw CliError(path + " is a directory, not a file");
-    std::ifstream in(path, std::ios::binary);
+    if (std::filesystem::is_directory(file, error)) throw CliError(path + " is a directory, not a file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw CliError("cannot read " + path);
     std::string text;
     char chunk[65536];

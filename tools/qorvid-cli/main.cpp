@@ -1,6 +1,7 @@
 // qorvid-cli: the command-line companion over the same core as the program.
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
+#include "qorvid-cli/process_io.h"
 
 #include <array>
 #include <exception>
@@ -34,11 +35,19 @@ void printUsage(std::ostream& out)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    qorvid::cli::useUnchangedStandardStreams();
+    std::vector<std::string> arguments;
+    try {
+        arguments = qorvid::cli::commandLineArguments(argc, argv);
+    } catch (const qorvid::cli::CliError& error) {
+        std::cerr << "qorvid-cli: " << error.what() << '\n';
+        return qorvid::cli::usageErrorExitCode;
+    }
+    if (arguments.empty()) {
         printUsage(std::cerr);
         return qorvid::cli::usageErrorExitCode;
     }
-    const std::string name = argv[1];
+    const std::string name = arguments.front();
     if (name == "--help" || name == "-h") {
         printUsage(std::cout);
         return 0;
@@ -46,7 +55,7 @@ int main(int argc, char** argv)
     for (const Command& command : commands) {
         if (name != command.name) continue;
         try {
-            command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout);
+            command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cout);
             return 0;
         } catch (const qorvid::cli::CliError& error) {
             std::cerr << "qorvid-cli " << name << ": " << error.what() << '\n';

@@ -1,0 +1,40 @@
+# Writes the installer's file lists from the staged folder, so the uninstaller removes exactly what the
+# installer put in place (and never a file of the player's beside it):
+#   cmake -DSTAGE=<folder> -DINSTALL_LIST=<file.nsh> -DUNINSTALL_LIST=<file.nsh> -P list_files.cmake
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${STAGE}" "${STAGE}/*")
+if(NOT files)
+  message(FATAL_ERROR "Nothing is staged in ${STAGE}")
+endif()
+list(SORT files)
+
+set(install "")
+set(uninstall "")
+set(folders "")
+set(current_folder "-")
+foreach(file IN LISTS files)
+  get_filename_component(folder "${file}" DIRECTORY)
+  string(REPLACE "/" "\\" windows_file "${file}")
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  if(NOT folder STREQUAL current_folder)
+    string(APPEND install "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+    set(current_folder "${folder}")
+  endif()
+  string(APPEND install "File \"${STAGE}/${file}\"\n")
+  string(APPEND uninstall "Delete \"$INSTDIR\\${windows_file}\"\n")
+  while(folder)
+    list(APPEND folders "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+
+# Folders deepest first; RMDir without /r leaves a folder that still holds anything.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND uninstall "RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+
+file(WRITE "${INSTALL_LIST}" "${install}")
+file(WRITE "${UNINSTALL_LIST}" "${uninstall}")
