@@ -10,7 +10,9 @@ packages=(
   libx11-dev libxcb1-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libxtst-dev # the palette benchmark presses the hotkey like a keyboard
   dpkg-dev python3 # the Debian package (dpkg-shlibdeps) and its test; the Windows syntax check
-  g++-mingw-w64-x86-64-posix # compiles the Windows-only sources in the tests
+  g++-mingw-w64-x86-64-posix # the Windows build (scripts/windows/build.sh) and the Windows sources' check
+  nsis # the Windows installer
+  wine64 # runs the Windows build in the tests
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
