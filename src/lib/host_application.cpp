@@ -16,6 +16,7 @@
 #include "palette/palette_interface.h"
 #include "services/data_directory.h"
 #include "services/qt_text.h"
+#include "services/text_font.h"
 #include "state/search_scope.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
     case InstanceChannel::Claim::Claimed: break;
     }
 
-    app.setFont(QFont(QStringLiteral("Inter")));
+    app.setFont(QFont(services::installTextFont()));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     QQmlEngine engine;
