@@ -374,8 +374,9 @@ TEST(LoadCompiledInSetData, NormalisesAndAppendsTheBuiltInComps)
     const Json& items = document["items"];
     EXPECT_EQ(recordWithId(items, "tft_item_infinityedge")["stats"], Json::parse(R"({"ad": 35, "crit": 35})"));
     EXPECT_EQ(recordWithId(items, "tft_item_rabadonsdeathcap")["stats"], Json::parse(R"({"ap": 50, "damageAmp": 15})"));
-    EXPECT_EQ(recordWithId(items, "tft_item_madredsbloodrazor")["stats"].dump(),
-              Json::parse(R"({"ad": 15, "ap": 15, "as": 15, "damageAmp": 15})").dump());
+    // Giant Slayer's damage amp holds against tanks only: its description says so, its stats leave it out.
+    EXPECT_EQ(recordWithId(items, "tft_item_madredsbloodrazor")["stats"].dump(), Json::parse(R"({"ad": 15, "ap": 15, "as": 15})").dump());
+    EXPECT_EQ(recordWithId(items, "tft_item_bloodthirster")["stats"]["omnivamp"], 20);
     EXPECT_EQ(keysOf(recordWithId(items, "tft16_item_invokeremblemitem")["stats"]), std::vector<std::string>{"manaRegen"});
     for (const char* id : {"tft_item_spatula", "tft_item_sentinelswarm", "tft_item_fryingpan", "tft_item_tacticiansring",
                            "tft_item_tacticiansscepter", "tft_item_forceofnature"})
