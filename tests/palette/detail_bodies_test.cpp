@@ -277,10 +277,13 @@ TEST(GameInfoBody, CompiledInTables)
     EXPECT_EQ(levels[1], "Level 2 | 2");
     EXPECT_EQ(levels.back(), "Level 9 | 80");
 
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-interest"))), (Lines{"Tier | Value", "rate | 0.1", "max | 5", "cap | 50"}));
-    // Lists read as their values; an entry about XP whose keys are not levels keeps "Tier" and "Value".
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-win-streak"))), (Lines{"Tier | Value", "thresholds | 2, 4, 5", "bonuses | 1, 2, 3"}));
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "goldCost | 4", "xpGained | 4"}));
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-interest"))),
+              (Lines{"Tier | Value", "0-9 gold | +0 gold", "10-19 gold | +1 gold", "20-29 gold | +2 gold", "30-39 gold | +3 gold",
+                     "40-49 gold | +4 gold", "50 gold or more | +5 gold"}));
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-win-streak"))),
+              (Lines{"Tier | Value", "2-3 wins in a row | +1 gold", "4 wins in a row | +2 gold", "5 or more wins in a row | +3 gold"}));
+    // An entry about XP whose keys are not levels keeps "Tier" and "Value".
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "Cost | 4 gold", "XP gained | 4 XP"}));
 
     for (const char* plain : {"timing-stage-duration", "damage-player"})
         EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).value("layout")), "plain") << plain;
