@@ -113,9 +113,10 @@ TEST(ChampionBody, ShowsTheCompiledInBriarWithAbilityTraitsAndItems)
     EXPECT_TRUE(body.value("abilityText").toString().contains("Attack Damage"));
     EXPECT_EQ(texts(body.value("traitChips"), "name").size(), 3u);
     for (const QVariant& chip : body.value("traitChips").toList()) EXPECT_TRUE(chip.toMap().value("hasTooltip").toBool());
+    // Briar is the game's AD reaper: Attack Damage, crit and omnivamp items.
     EXPECT_EQ(texts(body.value("items"), "name"),
-              (std::vector<std::string>{"Rabadon's Deathcap", "Ionic Spark", "Archangel's Staff", "Morellonomicon", "Jeweled Gauntlet",
-                                        "Guinsoo's Rageblade"}));
+              (std::vector<std::string>{"Last Whisper", "Infinity Edge", "Bloodthirster", "Hextech Gunblade", "Giant Slayer",
+                                        "Edge of Night"}));
     EXPECT_EQ(text(body.value("cost")), "1");
 }
 
@@ -146,9 +147,10 @@ TEST(ItemBody, TitlesRecipesStatsAndHolders)
 
     const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
     EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
-    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Tibbers", "Ornn", "Kindred", "Shyvana", "Tahm Kench"}));
-    const QVariantMap tibbers = edge.value("holders").toList().front().toMap();
-    EXPECT_EQ(text(tibbers.value("line")).rfind("11 Cost • ", 0), 0u);
+    // Attack Damage dealers by the game's role, no summon, no tank.
+    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
+    const QVariantMap kindred = edge.value("holders").toList().front().toMap();
+    EXPECT_EQ(text(kindred.value("line")).rfind("5 Cost • ", 0), 0u);
 }
 
 TEST(AugmentBody, ChipsByTierAndRating)
