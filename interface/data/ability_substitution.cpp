@@ -1,6 +1,7 @@
 #include "data/ability_substitution.h"
 
 #include "data/ability_tables.h"
+#include "data/computed_amounts.h"
 #include "data/markup.h"
 #include "data/number_format.h"
 #include "data/scaling_values.h"
@@ -181,21 +182,18 @@ void scale(std::vector<double>& values, double factor)
     for (double& value : values) value *= factor;
 }
 
-// The per-star text of one placeholder. `percentFollows` tells whether the game text writes its own "%"
-// right after it, in which case the values carry none.
-std::string placeholderValues(const Placeholder& placeholder, const Json& variables, bool percentFollows)
+// The per-star text of one placeholder found as a single variable. `percentFollows` tells whether the
+// game text writes its own "%" right after it, in which case the values carry none.
+std::string singleValues(const Placeholder& placeholder, const ScalingValues& found, bool percentFollows)
 {
-    const auto found = findScalingValues(placeholder.name, variables);
-    if (!found || found->values.empty()) return {};
-    std::vector<double> values = found->values;
-    bool percent = found->isPercent;
+    std::vector<double> values = found.values;
+    bool percent = found.isPercent;
     const std::string_view name = placeholder.name;
     if (placeholder.multiplier) {
         scale(values, *placeholder.multiplier);
         percent = false;
-    } else if (found->isStatRatio) {
-        scale(values, 100);
-        percent = true;
+    } else if (statOfVariable(found.key) == "ad" && !areFractions(values)) {
+        percent = true; // the game writes an Attack Damage part in percent of it ("ADDamage" 100 is 100 %)
     } else if (name.starts_with("Modified") && isFractionOfAHundred(values)) {
         scale(values, 100);
         percent = true;
@@ -209,13 +207,100 @@ std::string placeholderValues(const Placeholder& placeholder, const Json& variab
     return formatPerStarValues(values, percent);
 }
 
+// The parts of a computed amount, each with its stat's marker after it, joined by " + ". A part without
+// a stat leaves the text's own markers alone.
+std::string partsText(const Placeholder& placeholder, std::vector<AmountPart> parts, bool percentFollows)
+{
+    if (parts.size() == 1 && parts.front().stat.empty()) {
+        const AmountPart& part = parts.front();
+        if (part.percent) return formatPerStarValues(part.values, !percentFollows);
+        return singleValues(placeholder, ScalingValues{part.values, isPercentLike(part.variable), part.variable}, percentFollows);
+    }
+    std::string text;
+    for (AmountPart& part : parts) {
+        if (placeholder.multiplier) scale(part.values, *placeholder.multiplier);
+        if (!text.empty()) text += " + ";
+        text += formatPerStarValues(part.values, part.percent && !placeholder.multiplier && !percentFollows);
+        if (!part.stat.empty()) text += marker(part.stat);
+    }
+    return text;
+}
+
+bool hasStat(const std::vector<AmountPart>& parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [](const AmountPart& part) { return !part.stat.empty(); });
+}
+
+// The blanks and the run of markers right after a placeholder at `from` (the text's own icons of the
+// amount): where they end, and the stats they name, in order.
+struct MarkerRun {
+    std::size_t end = 0;
+    std::vector<std::string> stats;
+};
+MarkerRun markerRunAfter(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    while (true) {
+        if (i < text.size() && text[i] == ' ') ++i;
+        else if (text.substr(i).starts_with("&nbsp;")) i += 6;
+        else break;
+    }
+    // A run the cleaning left in parentheses (a suppressed icon beside it has gone).
+    const bool parenthesised = i < text.size() && text[i] == '(';
+    const std::size_t runStart = parenthesised ? i + 1 : i;
+    const std::size_t run = markerRunLength(text, runStart);
+    if (run == 0 || (parenthesised && (runStart + run >= text.size() || text[runStart + run] != ')'))) return {from, {}};
+    MarkerRun found{runStart + run + (parenthesised ? 1 : 0), {}};
+    for (const MarkedPiece& piece : splitAtMarkers(text.substr(runStart, run))) found.stats.push_back(piece.text);
+    return found;
+}
+
+// Orders the parts as the text's own icons are ordered (parts of other stats after them) and appends
+// an empty part for each icon no part stands for, so its marker stays.
+std::vector<AmountPart> alignedWithIcons(std::vector<AmountPart> parts, const std::vector<std::string>& iconStats)
+{
+    std::vector<AmountPart> ordered;
+    for (const std::string& stat : iconStats) {
+        const auto part = std::find_if(parts.begin(), parts.end(), [&](const AmountPart& p) { return !p.stat.empty() && p.stat == stat; });
+        if (part != parts.end()) {
+            ordered.push_back(std::move(*part));
+            parts.erase(part);
+        }
+    }
+    for (AmountPart& part : parts) ordered.push_back(std::move(part));
+    return ordered;
+}
+
+std::string uncoveredMarkers(const std::vector<AmountPart>& parts, const std::vector<std::string>& iconStats)
+{
+    std::string out;
+    for (const std::string& stat : iconStats) {
+        const bool covered = std::any_of(parts.begin(), parts.end(), [&](const AmountPart& p) { return p.stat == stat; });
+        if (!covered) out += marker(stat);
+    }
+    return out;
+}
+
 std::string placeholdersToValues(std::string_view text, const Json& variables)
 {
     return markup::rewrite(text, [&variables](std::string_view text, std::size_t i, std::string& out) -> std::size_t {
         const auto placeholder = placeholderAt(text, i);
         if (!placeholder) return 0;
         const std::size_t end = i + placeholder->length;
-        out += placeholderValues(*placeholder, variables, end < text.size() && text[end] == '%');
+        const bool percentFollows = end < text.size() && text[end] == '%';
+        if (auto parts = computedAmountParts(placeholder->name, variables)) {
+            if (!hasStat(*parts)) {
+                out += partsText(*placeholder, std::move(*parts), percentFollows);
+                return placeholder->length;
+            }
+            const MarkerRun icons = markerRunAfter(text, end);
+            std::vector<AmountPart> ordered = alignedWithIcons(std::move(*parts), icons.stats);
+            out += partsText(*placeholder, ordered, percentFollows);
+            out += uncoveredMarkers(ordered, icons.stats);
+            return icons.end - i;
+        }
+        const auto found = findScalingValues(placeholder->name, variables);
+        if (found && !found->values.empty()) out += singleValues(*placeholder, *found, percentFollows);
         return placeholder->length;
     });
 }

@@ -122,6 +122,46 @@ std::string lower(std::string_view text)
 
 bool isAmountChar(char c) { return markup::isDigit(c) || c == '/' || c == '.' || c == '%'; }
 
+// Whether the content is an amount of several parts ("475%{AD} + 40/60/100{AP}"): a piece after a
+// marker goes on with "+".
+bool hasSeveralParts(const std::vector<ability::MarkedPiece>& pieces)
+{
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        if (!pieces[i].isStat && pieces[i - 1].isStat && trimmed(pieces[i].text).starts_with("+")) return true;
+    return false;
+}
+
+// An amount of several parts: each part's amount, then its stat's icon, the parts joined by " + ". A heal
+// or bonus part takes the stat of the icon right after it.
+void appendParts(std::vector<TextSegment>& segments, const TextSegment& kind, const std::vector<ability::MarkedPiece>& pieces)
+{
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const ability::MarkedPiece& piece = pieces[i];
+        if (piece.isStat) {
+            segments.push_back(indicator(piece.text));
+            continue;
+        }
+        std::string_view text = trimmed(piece.text);
+        if (text.starts_with("+")) {
+            segments.push_back(textSegment(" + "));
+            text = trimmed(text.substr(1));
+        }
+        std::size_t amountLength = 0;
+        while (amountLength < text.size() && isAmountChar(text[amountLength])) ++amountLength;
+        if (amountLength > 0) {
+            TextSegment amount = kind;
+            amount.text = std::string(text.substr(0, amountLength));
+            if (kind.type != SegmentType::Damage && i + 1 < pieces.size() && pieces[i + 1].isStat) amount.scaleStat = pieces[i + 1].text;
+            segments.push_back(std::move(amount));
+        }
+        const std::string_view rest = trimmed(text.substr(amountLength));
+        if (rest.empty() || rest == "()" || rest == "%") continue;
+        std::string restText(1, ' ');
+        restText.append(rest);
+        segments.push_back(textSegment(std::move(restText)));
+    }
+}
+
 void appendPair(std::vector<TextSegment>& segments, std::string_view name, std::string_view content)
 {
     const std::string cleaned = cleanAbilityMarkup(content);
@@ -150,7 +190,10 @@ void appendPair(std::vector<TextSegment>& segments, std::string_view name, std::
         return;
     }
 
-    if (!amount.empty()) {
+    if (const auto pieces = ability::splitAtMarkers(cleaned); hasSeveralParts(pieces)) {
+        amountSegment.scaleStat.clear();
+        appendParts(segments, amountSegment, pieces);
+    } else if (!amount.empty()) {
         amountSegment.text = amount;
         segments.push_back(std::move(amountSegment));
         appendIndicators();

@@ -4,6 +4,7 @@
 #include "data/markup.h"
 #include "data/number_format.h"
 #include "data/text_case.h"
+#include "data/variable_lookup.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,10 +80,9 @@ std::string replacement(std::string_view content, const Json* variables, std::op
             expression += token;
             continue;
         }
-        if (!variables->is_object()) return {};
-        const auto it = variables->find(token);
-        if (it == variables->end()) return {};
-        const auto text = variableText(*it, starLevel);
+        const Json* found = findVariable(*variables, token);
+        if (!found) return {};
+        const auto text = variableText(*found, starLevel);
         if (!text) return {};
         expression += *text;
     }

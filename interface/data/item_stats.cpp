@@ -18,6 +18,8 @@ struct RawStat {
     std::string_view rawName;
     const char* key;
     bool percentBelowTen; // a value below 10 is a fraction and is shown as a percentage
+    bool conditional = false; // a stat only when the description does not write it: then it is an
+                              // effect under a condition ("+10% Damage Amp against Tanks")
 };
 
 constexpr std::array rawStatTable{
@@ -31,9 +33,10 @@ constexpr std::array rawStatTable{
     RawStat{"ManaRegen", "manaRegen", false},
     RawStat{"CritChance", "crit", false},
     RawStat{"DodgeChance", "dodge", false},
-    RawStat{"BonusDamage", "damageAmp", true},
-    RawStat{"BuffDamageAmp", "damageAmp", true},
-    RawStat{"DamageAmp", "damageAmp", true},
+    RawStat{"StatOmnivamp", "omnivamp", true},
+    RawStat{"BonusDamage", "damageAmp", true, true},
+    RawStat{"BuffDamageAmp", "damageAmp", true, true},
+    RawStat{"DamageAmp", "damageAmp", true, true},
 };
 
 // A number in a stats text followed by one of the stat's words. A blank inside a word stands for
@@ -77,13 +80,25 @@ const RawStat* rawStatNamed(std::string_view rawName)
     return nullptr;
 }
 
-ItemStats statsOfRawMap(const Json& rawStats)
+// Whether `text` writes the variable `name` as a placeholder ("@DamageAmp*100@").
+bool writesVariable(std::string_view text, std::string_view name)
+{
+    for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
+        if (!text.substr(at + 1).starts_with(name)) continue;
+        const std::size_t end = at + 1 + name.size();
+        if (end < text.size() && (text[end] == '@' || text[end] == '*')) return true;
+    }
+    return false;
+}
+
+ItemStats statsOfRawMap(const Json& rawStats, std::string_view description)
 {
     ItemStats stats = Json::object();
     if (!rawStats.is_object()) return stats;
     for (const auto& [rawName, value] : rawStats.items()) {
         const RawStat* stat = rawStatNamed(rawName);
         if (!stat || !value.is_number()) continue;
+        if (stat->conditional && writesVariable(description, rawName)) continue;
         const double number = value.get<double>();
         if (!std::isfinite(number)) continue;
         stats[stat->key] = wholeNumber(roundHalfUp(stat->percentBelowTen && number < 10 ? number * 100 : number));
@@ -157,7 +172,7 @@ ItemStats statsOfText(std::string_view text)
 
 ItemStats extractItemStats(std::string_view text, const Json* rawStats)
 {
-    ItemStats stats = rawStats ? statsOfRawMap(*rawStats) : Json::object();
+    ItemStats stats = rawStats ? statsOfRawMap(*rawStats, text) : Json::object();
     if (stats.empty() && !text.empty()) stats = statsOfText(text);
     return stats;
 }

@@ -1,6 +1,8 @@
 #include "data/mirror_set_conversion.h"
 
+#include "data/augment_tier.h"
 #include "data/compiled_in_set_data.h"
+#include "data/formula_placeholders.h"
 #include "data/mirror_game_file.h"
 #include "data/record.h"
 #include "data/text_case.h"
@@ -83,19 +85,6 @@ const Json* currentSet(const Json& gameFile)
     return best;
 }
 
-std::optional<int> romanTier(std::string_view assetPath)
-{
-    std::string_view stem = assetPath.substr(assetPath.find_last_of('/') + 1);
-    stem = stem.substr(0, stem.find('.'));
-    const std::size_t cut = stem.find_last_of("_-");
-    if (cut == std::string_view::npos) return std::nullopt;
-    const std::string numeral = toLower(stem.substr(cut + 1));
-    if (numeral == "i") return 1;
-    if (numeral == "ii") return 2;
-    if (numeral == "iii") return 3;
-    return std::nullopt;
-}
-
 class Converter {
 public:
     Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input)
@@ -107,6 +96,7 @@ public:
     {
         Json traits = convertTraits();
         Json champions = convertChampions();
+        setTraitKinds(traits, champions);
         if (champions.empty())
             return Result<Json>::failure("set " + std::to_string(setNumber_) + " of the game file has no playable champion");
         const Json& compiledIn = compiledInSetData();
@@ -149,9 +139,33 @@ private:
             }
             traits.push_back({{"id", id}, {"name", name}, {"description", text(trait, "desc")},
                               {"effects", std::move(effects)}, {"breakpoints", std::move(breakpoints)},
-                              {"type", "class"}, {"imageUrl", art(trait, "icon")}});
+                              {"type", nullptr}, {"imageUrl", art(trait, "icon")}});
         }
         return traits;
+    }
+
+    // A trait's kind: a team-up by its id, a region as the compiled-in set of that number knows it, a
+    // trait of one champion unique, any other a class.
+    void setTraitKinds(Json& traits, const Json& champions) const
+    {
+        std::unordered_map<std::string, std::size_t> carriers;
+        for (const Json& champion : champions)
+            for (const Json& key : list(champion, "traits"))
+                if (key.is_string()) ++carriers[key.get<std::string>()];
+        std::unordered_map<std::string, std::string> knownKinds;
+        if (member(compiledInSetData(), "setNumber") == Json(setNumber_))
+            for (const Json& trait : list(compiledInSetData(), "traits"))
+                knownKinds.emplace(std::string(text(trait, "id")), std::string(text(trait, "type")));
+        for (Json& trait : traits) {
+            const std::string id(text(trait, "id"));
+            std::string key = toLower(id);
+            if (key.starts_with(compiledInTraitPrefix)) key.erase(0, compiledInTraitPrefix.size());
+            const auto known = knownKinds.find(id);
+            if (contains(toLower(id), "teamup")) trait["type"] = "teamup";
+            else if (known != knownKinds.end() && known->second == "origin") trait["type"] = "origin";
+            else if (carriers[key] == 1) trait["type"] = "unique";
+            else trait["type"] = "class";
+        }
     }
 
     std::unordered_map<std::string, int> plannerCodes() const
@@ -188,7 +202,7 @@ private:
             const std::string id = toLower(apiName);
             Json out = Json::object();
             out["id"] = id;
-            out["name"] = text(champion, "name");
+            out["name"] = trimmed(text(champion, "name"));
             out["cost"] = wholeNumber(member(champion, "cost"));
             if (const auto code = codes.find(apiName); code != codes.end()) out["teamPlannerCode"] = code->second;
             Json traits = Json::array();
@@ -226,7 +240,8 @@ private:
             const std::string portrait = art(champion, "tileIcon");
             out["imageUrl"] = portrait.empty() ? art(champion, "squareIcon") : portrait;
             out["splashUrl"] = art(champion, "icon");
-            out["role"] = nullptr;
+            const std::string_view role = text(champion, "role");
+            out["role"] = role.empty() ? Json() : Json(role);
             out["type"] = nullptr;
             out["items"] = Json::array();
             out["recommendedItems"] = Json::array();
@@ -290,10 +305,12 @@ private:
             const Json& augment = *found->second;
             const std::string_view icon = text(augment, "icon");
             if (trimmed(text(augment, "name")).empty() || icon.empty() || contains(toLower(icon), "missing-")) continue;
-            static constexpr const char* tiers[] = {"silver", "silver", "gold", "prismatic"};
-            augments.push_back({{"id", text(augment, "apiName")}, {"name", text(augment, "name")},
-                                {"tier", tiers[romanTier(icon).value_or(1)]}, {"rating", nullptr},
-                                {"description", text(augment, "desc")}, {"effects", numberMap(member(augment, "effects"))},
+            Json effects = numberMap(member(augment, "effects"));
+            // A name may hold the game's placeholders ("Gain @Gold@ Gold"): filled as the description is.
+            const std::string name = evaluateFormulaPlaceholders(text(augment, "name"), &effects, 3);
+            augments.push_back({{"id", text(augment, "apiName")}, {"name", name},
+                                {"tier", std::string(augmentTierOfArt(icon).value_or("silver"))}, {"rating", nullptr},
+                                {"description", text(augment, "desc")}, {"effects", std::move(effects)},
                                 {"imageUrl", art(augment, "icon")}});
         }
         return augments;

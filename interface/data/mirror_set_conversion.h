@@ -24,14 +24,15 @@ struct MirrorConversionInput {
 // - the set: the highest `number` of `setData`; of its entries the standard mode, whose mutator is
 //   "TFTSet" + number, else the entry with the most augments;
 // - champions: cost 1 to 5 with at least one trait, and trait-carrying summons of cost 11; game order;
-//   id = apiName lower-cased, trait keys from display names, stats under our names, the ability's
+//   id = apiName lower-cased, name trimmed, the game's role, trait keys from display names, stats under our names, the ability's
 //   variables as they come, the team-planner code of the set's mutator by apiName, image paths to the
 //   mirror; unlock fields copied from the compiled-in champion of the same id, else not unlockable;
 // - items: named core items (no consumables, no support items), artifacts, radiant items named
 //   "Radiant …", the set's emblems; recipe = the composition's ids lower-cased in the game's order;
 // - augments: the set's augment pool, named and with art of their own (no "Missing-…" placeholder);
-//   tier from the art's roman numeral (I silver, II gold, III prismatic);
-// - traits: every trait of the set, breakpoints from the effects' minUnits;
+//   tier from the numeral ending the art's name (augmentTierOfArt); placeholders in names filled;
+// - traits: every trait of the set, breakpoints from the effects' minUnits, kind (`type`) "teamup",
+//   "origin" (a region as the compiled-in set knows it), "unique" (one champion) or "class";
 // - set name: the compiled-in name for the compiled-in set's number, else the mirror's; game-info entries
 //   and mechanics are the compiled-in ones; no comps of its own.
 // Fails, with a reason, when the file holds no set or the chosen set has no playable champion.

@@ -4,6 +4,7 @@
 #include "data/text_case.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <limits>
 #include <string>
@@ -141,10 +142,150 @@ bool carriesAnyTrait(const Json& champion, const RecordList& traits)
     return false;
 }
 
+// ---- Pairing by the game's role of a champion ----
+
+// What a kind of role looks for in an item's stats: points per stat the item has. `main` stands for the
+// role's damage stat (Attack Damage for "AD…" roles, Ability Power for "AP…", both less for hybrids).
+struct StatPoints {
+    std::string_view stat;
+    int points;
+};
+struct RoleKind {
+    std::string_view name; // as the game writes it inside a role: "ADCarry", "APTank", "ADCasterFormSwapper"
+    std::vector<StatPoints> points;
+    bool defensive = false; // an item of defenses only is worth more to it
+};
+
+const std::vector<RoleKind>& roleKinds()
+{
+    static const std::vector<RoleKind> kinds{
+        {"Carry", {{"main", 3}, {"crit", 2}, {"as", 2}, {"damageAmp", 1}, {"omnivamp", 1}}},
+        {"Caster", {{"main", 3}, {"manaRegen", 2}, {"mana", 1}, {"crit", 1}, {"damageAmp", 1}}},
+        {"Reaper", {{"main", 3}, {"crit", 2}, {"omnivamp", 2}, {"as", 1}, {"damageAmp", 1}}},
+        {"Specialist", {{"main", 3}, {"as", 1}, {"crit", 1}, {"damageAmp", 1}}},
+        {"Fighter", {{"main", 2}, {"omnivamp", 2}, {"hp", 1}, {"armor", 1}, {"mr", 1}, {"as", 1}}},
+        {"Tank", {{"hp", 2}, {"armor", 2}, {"mr", 2}}, true},
+    };
+    return kinds;
+}
+
+// The stats that deal damage; an item with none of them is a defensive one.
+constexpr std::array<std::string_view, 6> offensiveStats{"ad", "ap", "as", "crit", "damageAmp", "omnivamp"};
+constexpr int defensiveBonus = 2;
+// The points from which an item fits a role: its damage stat and one more that the role looks for.
+constexpr int fittingPoints = 4;
+
+struct Role {
+    const RoleKind* kind = nullptr;
+    std::vector<std::string_view> mainStats; // "ad", "ap" or both
+    int mainPoints = 0;                      // what a main stat is worth less for a hybrid
+};
+
+// The champion's role in the game's data ("ADReaper": Attack Damage, a reaper); nothing without one.
+std::optional<Role> roleOf(const Json& champion)
+{
+    const std::string_view role = stringField(champion, "role");
+    const RoleKind* kind = nullptr;
+    for (const RoleKind& candidate : roleKinds())
+        if (role.find(candidate.name) != std::string_view::npos && (!kind || role.find(candidate.name) < role.find(kind->name)))
+            kind = &candidate;
+    if (!kind) return std::nullopt;
+    if (role.starts_with("AD")) return Role{kind, {"ad"}, 0};
+    if (role.starts_with("AP")) return Role{kind, {"ap"}, 0};
+    return Role{kind, {"ad", "ap"}, -1}; // a hybrid ("HFighter") takes either
+}
+
+bool hasStat(const Json& item, std::string_view stat)
+{
+    const auto stats = item.find("stats");
+    if (stats == item.end() || !stats->is_object()) return false;
+    const auto value = stats->find(stat);
+    return value != stats->end() && value->is_number() && value->get<double>() != 0;
+}
+
+int pointsFor(const Role& role, const Json& item)
+{
+    int points = 0;
+    for (const StatPoints& entry : role.kind->points) {
+        if (entry.stat != "main") {
+            if (hasStat(item, entry.stat)) points += entry.points;
+            continue;
+        }
+        for (const std::string_view stat : role.mainStats)
+            if (hasStat(item, stat)) points += entry.points + role.mainPoints;
+    }
+    if (points > 0 && role.kind->defensive &&
+        std::none_of(offensiveStats.begin(), offensiveStats.end(), [&item](std::string_view stat) { return hasStat(item, stat); }))
+        points += defensiveBonus;
+    return points;
+}
+
+// The finished items a player builds: made of components, neither radiant nor an emblem.
+bool isBuiltItem(const Json& item)
+{
+    const auto radiant = item.find("isRadiant");
+    const bool isRadiant = radiant != item.end() && radiant->is_boolean() && radiant->get<bool>();
+    return hasRecipe(item) && !isRadiant && !recordId(item).ends_with("emblemitem");
+}
+
+// A unit bought in the shop (cost 1 to 5), not a summon such as Tibbers.
+bool isShopChampion(const Json& champion)
+{
+    const auto cost = numberField(champion, "cost");
+    return cost && *cost >= 1 && *cost <= 5;
+}
+
+struct Scored {
+    const Json* record;
+    int points;
+};
+
+// Highest points first; equal points keep their order.
+RecordList bestFirst(std::vector<Scored> scored, std::size_t size)
+{
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) { return a.points > b.points; });
+    RecordList out;
+    for (const Scored& entry : scored)
+        if (out.size() < size) out.push_back(entry.record);
+    return out;
+}
+
+RecordList itemsForRole(const Role& role, const RecordViews& items)
+{
+    std::vector<Scored> scored;
+    for (const RecordView& item : items) {
+        if (!isBuiltItem(*item.record)) continue;
+        if (const int points = pointsFor(role, *item.record); points >= fittingPoints) scored.push_back({item.record, points});
+    }
+    RecordList found = bestFirst(std::move(scored), std::numeric_limits<std::size_t>::max());
+    removeRepeats(found);
+    cut(found, maxSuggestedItems);
+    return found;
+}
+
+RecordList holdersByRole(const Json& item, const RecordViews& champions)
+{
+    std::vector<Scored> scored;
+    for (const RecordView& champion : champions) {
+        if (!isShopChampion(*champion.record)) continue;
+        const auto role = roleOf(*champion.record);
+        if (!role) continue;
+        if (const int points = pointsFor(*role, item); points >= fittingPoints) scored.push_back({champion.record, points});
+    }
+    // Best fit first, the costlier of equal fits first.
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored& a, const Scored& b) {
+        return numberField(*a.record, "cost").value_or(0) > numberField(*b.record, "cost").value_or(0);
+    });
+    return bestFirst(std::move(scored), maxHolders);
+}
+
 } // namespace
 
 RecordList suggestItemsForChampion(const Json& champion, const RecordViews& items)
 {
+    if (const auto role = roleOf(champion)) {
+        if (RecordList byRole = itemsForRole(*role, items); !byRole.empty()) return byRole;
+    }
     RecordList suggested;
     if (isPhysical(champion)) append(suggested, itemsNamed(items, physicalItems));
     if (isMagic(champion)) append(suggested, itemsNamed(items, magicItems));
@@ -158,6 +299,7 @@ RecordList suggestItemsForChampion(const Json& champion, const RecordViews& item
 
 RecordList suggestHoldersForItem(const Json& item, const RecordViews& champions)
 {
+    if (RecordList byRole = holdersByRole(item, champions); !byRole.empty()) return byRole;
     const std::string name = toLower(recordName(item));
     const std::string description = toLower(stringField(item, "description"));
     RecordList holders;
@@ -166,6 +308,7 @@ RecordList suggestHoldersForItem(const Json& item, const RecordViews& champions)
     if (containsAny(name, {"guinsoo", "shiv", "runaan", "hurricane"})) append(holders, championsWhere(champions, isSlowAndCostly));
     if (containsAny(name, {"warmog", "sunfire", "gargoyle", "bramble"}) || containsAny(description, {"armor", "health"}))
         append(holders, championsWhere(champions, isSturdy));
+    std::erase_if(holders, [](const Json* champion) { return !isShopChampion(*champion); });
     removeRepeats(holders);
     sortHighestFirst(holders, costOf);
     cut(holders, maxHolders);

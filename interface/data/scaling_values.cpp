@@ -1,6 +1,6 @@
 #include "data/scaling_values.h"
 
-#include "data/computed_amounts.h"
+#include "data/variable_lookup.h"
 
 #include <array>
 #include <cmath>
@@ -24,11 +24,11 @@ std::vector<double> numbersOf(const Json& value)
 
 const Json* usable(const Json& variables, std::string_view name)
 {
-    const auto it = variables.find(name);
-    return it == variables.end() || it->is_null() ? nullptr : &*it;
+    const Json* found = findVariable(variables, name);
+    return found && !found->is_null() ? found : nullptr;
 }
 
-ScalingValues valuesOf(std::string_view key, const Json& value) { return {numbersOf(value), isPercentLike(key)}; }
+ScalingValues valuesOf(std::string_view key, const Json& value) { return {numbersOf(value), isPercentLike(key), std::string(key)}; }
 
 // A ratio of another stat: every value shown (indexes 1 to 3) below 1 ("BiteDamageHealth" 0.03). An
 // amount of damage, shield or healing is never one.
@@ -142,19 +142,6 @@ std::optional<ScalingValues> findScalingValues(std::string_view name, const Json
     if (!variables.is_object() || name.empty()) return std::nullopt;
 
     if (const Json* value = usable(variables, name)) return valuesOf(name, *value);
-    if (auto computed = computedAmount(name, variables))
-        return ScalingValues{std::move(computed->values), computed->isStatRatio, computed->isStatRatio};
-
-    if (name == "TotalDamage") {
-        const Json* ad = usable(variables, "ADDamage");
-        const Json* ap = usable(variables, "APDamage");
-        if (ad && ap) {
-            std::vector<double> sum = numbersOf(*ad);
-            const std::vector<double> apValues = numbersOf(*ap);
-            for (std::size_t i = 0; i < sum.size() && i < apValues.size(); ++i) sum[i] += apValues[i];
-            return ScalingValues{std::move(sum), false};
-        }
-    }
 
     const std::string_view computed = withoutPrefix(name, "Modified");
     const std::string_view base = withoutPrefix(withoutPrefix(computed, "Total"), "Bonus");

@@ -47,7 +47,7 @@ std::string statIconAddress(const StatIcon& icon)
 const std::vector<StatDisplay>& statDisplay()
 {
     static const std::vector<StatDisplay> displays{
-        {"ad", "Attack Damage", "ad", false},
+        {"ad", "Attack Damage", "ad", true},
         {"ap", "Ability Power", "ap", false},
         {"as", "Attack Speed", "attackSpeed", true},
         {"hp", "Health", "health", false},
@@ -57,6 +57,7 @@ const std::vector<StatDisplay>& statDisplay()
         {"manaRegen", "Mana Regen", "manaRegen", false},
         {"crit", "Crit Chance", "critChance", true},
         {"dodge", "Dodge", "critChance", true},
+        {"omnivamp", "Omnivamp", "omnivamp", true},
         {"damageAmp", "Damage Amp", "damageAmp", true},
     };
     return displays;
@@ -108,6 +109,7 @@ StatGlyph statGlyphOf(std::string_view key)
     if (key == "attackSpeed") return {"AS", colorOf("attackSpeed")};
     if (key == "range") return {"RG", colorOf("range")};
     if (key == "damageAmp") return {"DA", colors::pink400};
+    if (key == "omnivamp") return {"OV", colorOf("health")};
     return {"?", colors::slate400};
 }
 

@@ -3,6 +3,7 @@
 #include "data/markup.h"
 #include "data/number_format.h"
 #include "data/text_case.h"
+#include "data/variable_lookup.h"
 
 #include <charconv>
 #include <functional>
@@ -65,17 +66,134 @@ std::string fillPlaceholders(std::string_view text, const Resolver& resolve)
 
 std::optional<double> numberOf(const Json* map, std::string_view name)
 {
-    if (!map || !map->is_object()) return std::nullopt;
-    const auto it = map->find(name);
-    if (it == map->end() || !it->is_number()) return std::nullopt;
-    return it->get<double>();
+    const Json* found = map ? findVariable(*map, name) : nullptr;
+    if (!found || !found->is_number()) return std::nullopt;
+    return found->get<double>();
 }
 
 // The number text of a placeholder filled from `variables`: absent or null gives the empty text.
+// Stands, for a moment, where a breakpoint's value is missing (a path-dependent trait such as Ionia has
+// none for its rows): the "%" written after it goes with it. Removed from the input first.
+constexpr char missingValue = '\x1A';
+
 std::string numberText(const Placeholder& placeholder, const Json* variables)
 {
     const auto value = numberOf(variables, placeholder.name);
-    return value ? formatStatNumber(*value * placeholder.multiplier) : std::string();
+    return value ? formatStatNumber(*value * placeholder.multiplier) : std::string(1, missingValue);
+}
+
+std::string withoutMissingValues(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != missingValue) {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '%') {
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool isLineBreakAt(std::string_view text, std::size_t pos, std::size_t& length)
+{
+    for (const std::string_view tag : {"<br>", "<br/>", "<br />"}) {
+        if (pos + tag.size() <= text.size() && markup::equalsIgnoringCase(text.substr(pos, tag.size()), tag)) {
+            length = tag.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text's lines between line-break tags.
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        if (isLineBreakAt(text, i, length)) {
+            lines.emplace_back();
+            i += length;
+        } else {
+            lines.back() += text[i++];
+        }
+    }
+    return lines;
+}
+
+// A line's words without markup, placeholders and icons, trimmed.
+std::string visibleWords(std::string_view line)
+{
+    std::string words = markup::removeIconMarkers(markup::removePlaceholders(cleanDescriptionMarkup(line), markup::isPlaceholderChar));
+    return std::string(trimmed(words));
+}
+
+// Live counters ("@TFTUnitProperty.:TFT16_OrnnProgress@") cannot be known outside a game: each goes with
+// its label ("Forge progress: …/4", "Stats so far: …"), that is the rest of its line after the last
+// sentence before it, and with a label line of its own right above ("Bonus Stats now:").
+std::string withoutLiveCounters(std::string_view text)
+{
+    constexpr std::string_view counter = "@TFTUnitProperty";
+    if (text.find(counter) == std::string_view::npos) return std::string(text);
+    std::vector<std::string> kept;
+    for (std::string& line : linesOf(text)) {
+        const std::size_t at = line.find(counter);
+        if (at == std::string::npos) {
+            kept.push_back(std::move(line));
+            continue;
+        }
+        const std::size_t sentenceEnd = line.rfind('.', at);
+        if (sentenceEnd != std::string::npos && !visibleWords(line.substr(0, sentenceEnd + 1)).empty()) {
+            kept.push_back(line.substr(0, sentenceEnd + 1));
+            continue;
+        }
+        if (!kept.empty() && visibleWords(kept.back()).ends_with(':')) kept.pop_back();
+    }
+    // Join, at most one empty line in a row, none at the ends.
+    std::string out;
+    int emptyRun = 0;
+    for (const std::string& line : kept) {
+        const bool empty = visibleWords(line).empty() && line.find('@') == std::string::npos;
+        emptyRun = empty ? emptyRun + 1 : 0;
+        if (emptyRun > 1 || (empty && out.empty())) continue;
+        if (!out.empty()) out += "<br>";
+        out += line;
+    }
+    return out;
+}
+
+// Tidies what missing values and removed icons leave: a comma before another, before a line's end or at
+// its start, and parentheses left empty ("Silver Serpents ()").
+std::string withoutStrayPunctuation(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            std::size_t close = i + 1;
+            while (close < text.size() && text[close] == ' ') ++close;
+            if (close < text.size() && text[close] == ')') {
+                while (!out.empty() && out.back() == ' ') out.pop_back();
+                i = close;
+                continue;
+            }
+        }
+        if (text[i] == ',') {
+            std::size_t next = i + 1;
+            while (next < text.size() && text[next] == ' ') ++next;
+            if (next >= text.size() || text[next] == '\n' || text[next] == ',') continue;
+        }
+        out += text[i];
+    }
+    // Blanks a removed comma left at a line's end, and a line left empty at the end.
+    std::string tidy;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == ' ' && (i + 1 == out.size() || out[i + 1] == '\n')) continue;
+        tidy += out[i];
+    }
+    return std::string(trimmed(tidy));
 }
 
 const Json* variablesOf(const Json& effect)
@@ -195,15 +313,18 @@ std::string renderTraitDescription(std::string_view text, const Json* effects)
 {
     if (text.empty() || !effects || !effects->is_array() || effects->empty()) {
         static const Json noVariables = Json::object();
-        return substituteDescriptionVariables(text, &noVariables);
+        return withoutStrayPunctuation(substituteDescriptionVariables(withoutLiveCounters(text), &noVariables));
     }
-    std::string out = fillRows(expandBlocks(text, *effects), *effects);
+    std::string source(text);
+    std::erase(source, missingValue);
+    std::string out = fillRows(expandBlocks(withoutLiveCounters(source), *effects), *effects);
     const Json* firstVariables = variablesOf(effects->front());
     out = fillPlaceholders(out, [&](const Placeholder& placeholder) { return numberText(placeholder, firstVariables); });
+    out = withoutMissingValues(out);
     out = markup::removePlaceholders(out, markup::isPlaceholderChar);
     out = markup::removeIconMarkers(out);
     out = cleanDescriptionMarkup(out);
-    return removeBlankBeforePunctuation(finishedText(out));
+    return withoutStrayPunctuation(removeBlankBeforePunctuation(finishedText(out)));
 }
 
 } // namespace qorvid::data

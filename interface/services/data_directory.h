@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/application_identifier.h"
+
 #include <QString>
 
 namespace qorvid::services {
 
-// Names the per-user data directory.
-inline constexpr char applicationIdentifier[] = "com.dralmo.qorvid";
+using data::applicationIdentifier;
 
 // The per-user application data directory, named after the application identifier: under the roaming
 // application data folder on Windows (%APPDATA%), under $XDG_DATA_HOME (~/.local/share) elsewhere. The

@@ -16,7 +16,12 @@ struct Outcome {
 
 Outcome runProgram(const QString& program, const QStringList& arguments)
 {
+    // Never the user's own data directory: an empty one of this run's.
+    static const QTemporaryDir dataDirectory;
     QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QORVID_DATA_DIR"), dataDirectory.path());
+    cli.setProcessEnvironment(environment);
     cli.start(program, arguments);
     Outcome run;
     if (!cli.waitForFinished(120000)) {

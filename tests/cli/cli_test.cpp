@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,10 +54,11 @@ struct CliRun {
     std::string err;
 };
 
-// Runs qorvid-cli with `arguments`; its two outputs pass through files in `dir`.
+// Runs qorvid-cli with `arguments`; its two outputs pass through files in `dir`, and its program data
+// directory is `dir`/data (never the user's own).
 CliRun cli(const std::vector<std::string>& arguments, const TempDir& dir)
 {
-    std::string command = quoted(QORVID_CLI);
+    std::string command = "QORVID_DATA_DIR=" + quoted((dir / "data").string()) + ' ' + quoted(QORVID_CLI);
     for (const std::string& argument : arguments) command += ' ' + quoted(argument);
     const fs::path out = dir / "stdout", err = dir / "stderr";
     command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
@@ -128,6 +130,86 @@ TEST(CliData, EitherFormGivenToDataGivesTheSameDocument)
 
     const std::string code = "0236936e37003536f3202e0321000000TFTSet16";
     EXPECT_EQ(cli({"decode", "--data", printed.string(), code}, dir).out, cli({"decode", code}, dir).out);
+}
+
+// The CLI answers from the set the program uses: its stored refreshed set when there is one, the
+// compiled-in set otherwise or with --builtin.
+TEST(CliDataSource, AnswersFromTheProgramsStoredSetElseTheCompiledInOne)
+{
+    const TempDir dir;
+    const CliRun builtIn = cli({"data", "--builtin"}, dir);
+    ASSERT_EQ(builtIn.status, 0) << builtIn.err;
+    EXPECT_EQ(cli({"data"}, dir).out, builtIn.out) << "no stored set: the compiled-in one";
+    EXPECT_EQ(Json::parse(builtIn.out)["setName"], "Lore & Legends");
+
+    // The store the program writes after Update Data: {"setData": the normalised document, "lastUpdate": …}.
+    Json stored = Json::parse(builtIn.out);
+    stored["setName"] = "Refreshed Set";
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data/tft-data.json") << Json{{"setData", stored}, {"lastUpdate", 1765000000000}}.dump();
+    const CliRun fromStore = cli({"data"}, dir);
+    ASSERT_EQ(fromStore.status, 0) << fromStore.err;
+    EXPECT_EQ(fromStore.err, "");
+    EXPECT_EQ(Json::parse(fromStore.out)["setName"], "Refreshed Set");
+    EXPECT_EQ(Json::parse(cli({"data", "--builtin"}, dir).out)["setName"], "Lore & Legends");
+    const CliRun both = cli({"data", "--builtin", "--data", (dir / "data/tft-data.json").string()}, dir);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("exclude each other"), std::string::npos) << both.err;
+
+    // A stored file the program could not use either: named on standard error, the compiled-in set answers.
+    for (const char* unusable : {R"({"setData": )", R"({"setData": {"setNumber": 16, "setName": " "}})", "[1, 2]"}) {
+        std::ofstream(dir / "data/tft-data.json", std::ios::trunc) << unusable;
+        const CliRun fallback = cli({"data"}, dir);
+        EXPECT_EQ(fallback.status, 0) << unusable;
+        EXPECT_EQ(fallback.out, builtIn.out) << unusable;
+        EXPECT_NE(fallback.err.find("stored set data is not usable"), std::string::npos) << fallback.err;
+    }
+}
+
+// What issue-style checks of the compiled-in set read: each part of an amount apart, augments of every
+// tier, advice by role, a trait's champions and what a component builds into.
+TEST(CliAnswers, ShowTheGamesNumbersAndRoles)
+{
+    const TempDir dir;
+    const CliRun caitlyn = cli({"ability", "tft16_caitlyn"}, dir);
+    ASSERT_EQ(caitlyn.status, 0) << caitlyn.err;
+    std::vector<std::string> amounts;
+    for (const Json& segment : Json::parse(caitlyn.out))
+        if (segment["type"] == "damage") amounts.push_back(segment["text"]);
+    EXPECT_EQ(amounts, (std::vector<std::string>{"475%/715%/1105%", "40/60/100"}));
+
+    const CliRun prismatic = cli({"search", "--scope", "augments", "--tier", "prismatic", ""}, dir);
+    ASSERT_EQ(prismatic.status, 0) << prismatic.err;
+    const Json augments = Json::parse(prismatic.out)["augments"];
+    EXPECT_GT(augments.size(), 0u);
+    const Json set = Json::parse(cli({"data"}, dir).out);
+    for (const Json& hit : augments) {
+        for (const Json& augment : set["augments"]) {
+            if (augment["id"] == hit["id"]) {
+                EXPECT_EQ(augment["tier"], "prismatic") << hit["id"];
+            }
+        }
+    }
+
+    const Json briar = Json::parse(cli({"suggest-items", "tft16_briar"}, dir).out);
+    const Json ahri = Json::parse(cli({"suggest-items", "tft16_ahri"}, dir).out);
+    EXPECT_FALSE(briar.empty());
+    EXPECT_NE(briar, ahri);
+
+    const Json bruisers = Json::parse(cli({"trait-champions", "TFT16_Brawler"}, dir).out);
+    ASSERT_FALSE(bruisers.empty());
+    for (const Json& id : bruisers) {
+        for (const Json& champion : set["champions"]) {
+            if (champion["id"] == id) {
+                EXPECT_NE(std::find(champion["traits"].begin(), champion["traits"].end(), "brawler"), champion["traits"].end()) << id;
+            }
+        }
+    }
+
+    const Json sword = Json::parse(cli({"builds-into", "tft_item_bfsword"}, dir).out);
+    bool infinityEdge = false;
+    for (const Json& entry : sword) infinityEdge = infinityEdge || (entry["item"] == "tft_item_infinityedge" && entry["with"] == "tft_item_sparringgloves");
+    EXPECT_TRUE(infinityEdge) << sword.dump();
 }
 
 } // namespace

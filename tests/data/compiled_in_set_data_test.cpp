@@ -53,7 +53,7 @@ TEST(CompiledInSetData, HasTheTopLevelValuesInOrder)
                                                           "mechanics", "champions", "items", "traits", "augments", "comps",
                                                           "gameInfo"}));
     EXPECT_EQ(document["setNumber"], 16);
-    EXPECT_EQ(document["setName"], "Lores & Legends");
+    EXPECT_EQ(document["setName"], "Lore & Legends"); // as public sources name the set
     EXPECT_EQ(document["version"], "15.24.1");
     EXPECT_EQ(document["tftPatchNumber"], "16.1c");
     EXPECT_EQ(document["lastUpdated"], "2025-12-24T01:16:29.625Z");
@@ -81,7 +81,7 @@ TEST(CompiledInSetData, HasTheChampionsInTheGamesOrder)
     EXPECT_EQ(champions[1]["id"], "tft16_anivia");
 
     std::map<int, int> costCounts;
-    int unlockable = 0, trailingBlank = 0, requiredLevel = 0, nullVariables = 0;
+    int unlockable = 0, trailingBlank = 0, requiredLevel = 0, nullVariables = 0, withRole = 0;
     for (const Json& champion : champions) {
         EXPECT_TRUE(d::isChampion(champion));
         ++costCounts[champion["cost"].get<int>()];
@@ -89,6 +89,7 @@ TEST(CompiledInSetData, HasTheChampionsInTheGamesOrder)
         const std::string name = champion["name"];
         trailingBlank += name.ends_with(' ');
         requiredLevel += champion.contains("unlockRequiredLevel");
+        withRole += champion["role"].is_string();
         const std::string id = champion["id"];
         EXPECT_EQ(champion["imageUrl"], "/images/champions/" + id + ".png");
         EXPECT_EQ(keysOf(champion["stats"]), (std::vector<std::string>{"hp", "mr", "armor", "mana", "maxMana", "range",
@@ -107,7 +108,11 @@ TEST(CompiledInSetData, HasTheChampionsInTheGamesOrder)
     EXPECT_EQ(recordWithId(champions, "tft16_annietibbers")["cost"], 11);
     EXPECT_EQ(recordWithId(champions, "tft16_annietibbers")["name"], "Tibbers");
     EXPECT_EQ(unlockable, 40);
-    EXPECT_EQ(trailingBlank, 25);
+    // The game's 25 names with a trailing blank are trimmed; every unit carries the game's role.
+    EXPECT_EQ(trailingBlank, 0);
+    EXPECT_EQ(withRole, 101);
+    EXPECT_EQ(recordWithId(champions, "tft16_briar")["role"], "ADReaper");
+    EXPECT_EQ(recordWithId(champions, "tft16_annietibbers")["role"], "APTank");
     EXPECT_EQ(requiredLevel, 13);
     EXPECT_EQ(nullVariables, 8);
 }
@@ -135,13 +140,14 @@ TEST(CompiledInSetData, HasTheFourItemFamiliesWithStatsEqualToEffects)
     EXPECT_EQ(radiant, 36);
 }
 
-TEST(CompiledInSetData, HasClassTraitsAndSilverAugments)
+TEST(CompiledInSetData, HasTraitsOfFourKindsAndAugmentsOfThreeTiers)
 {
     const Json& traits = fileForm()["traits"];
     ASSERT_EQ(traits.size(), 53u);
+    std::map<std::string, int> kinds;
     for (const Json& trait : traits) {
         EXPECT_TRUE(d::isTrait(trait)) << trait["id"];
-        EXPECT_EQ(trait["type"], "class") << trait["id"];
+        ++kinds[trait["type"].get<std::string>()];
         EXPECT_EQ(trait["effects"].back()["maxUnits"], 25000) << trait["id"];
     }
     for (const d::RecordView& champion : loaded().champions()) {
@@ -151,7 +157,14 @@ TEST(CompiledInSetData, HasClassTraitsAndSilverAugments)
             EXPECT_FALSE(d::recordId(*trait).starts_with("TFT16_Teamup_")) << champion.name << ' ' << key;
         }
     }
+    // The 13 regions are origins (the game's own Ryze lists them), team-ups and one-champion traits are
+    // neither.
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"origin", 13}, {"class", 13}, {"unique", 22}, {"teamup", 5}}));
+    EXPECT_EQ(recordWithId(traits, "TFT16_Targon")["type"], "origin");
+    EXPECT_EQ(recordWithId(traits, "TFT16_Brawler")["type"], "class");
+    EXPECT_EQ(recordWithId(traits, "TFT16_DarkChild")["type"], "unique");
     const Json& sentinels = recordWithId(traits, "TFT16_Teamup_LucianVayne");
+    EXPECT_EQ(sentinels["type"], "teamup");
     EXPECT_EQ(sentinels["name"], "Sentinels of Light");
     EXPECT_EQ(sentinels["breakpoints"], Json::array({2}));
 
@@ -159,15 +172,18 @@ TEST(CompiledInSetData, HasClassTraitsAndSilverAugments)
     ASSERT_EQ(augments.size(), 145u);
     int missingArt = 0;
     std::map<std::string, int> idKinds;
+    std::map<std::string, int> tiers;
     for (const Json& augment : augments) {
         EXPECT_TRUE(d::isAugment(augment)) << augment["id"];
-        EXPECT_EQ(augment["tier"], "silver") << augment["id"];
+        ++tiers[augment["tier"].get<std::string>()];
         EXPECT_TRUE(augment["rating"].is_null()) << augment["id"];
         missingArt += augment["imageUrl"] == "/images/augments/missing-t2.png";
         const std::string id = augment["id"];
         ++idKinds[id.substr(0, id.find('_', 6))];
     }
     EXPECT_EQ(missingArt, 33);
+    // Each tier from the game's art of the augment (checked one by one in the audit test).
+    EXPECT_EQ(tiers, (std::map<std::string, int>{{"silver", 12}, {"gold", 57}, {"prismatic", 76}}));
     EXPECT_EQ(idKinds, (std::map<std::string, int>{{"TFT16_Augment", 138}, {"TFT16_TeamupAugment", 6},
                                                     {"TFT16_CarouselOfChaosAugment", 1}}));
 }
@@ -374,8 +390,9 @@ TEST(LoadCompiledInSetData, NormalisesAndAppendsTheBuiltInComps)
     const Json& items = document["items"];
     EXPECT_EQ(recordWithId(items, "tft_item_infinityedge")["stats"], Json::parse(R"({"ad": 35, "crit": 35})"));
     EXPECT_EQ(recordWithId(items, "tft_item_rabadonsdeathcap")["stats"], Json::parse(R"({"ap": 50, "damageAmp": 15})"));
-    EXPECT_EQ(recordWithId(items, "tft_item_madredsbloodrazor")["stats"].dump(),
-              Json::parse(R"({"ad": 15, "ap": 15, "as": 15, "damageAmp": 15})").dump());
+    // Giant Slayer's damage amp holds against tanks only: its description says so, its stats leave it out.
+    EXPECT_EQ(recordWithId(items, "tft_item_madredsbloodrazor")["stats"].dump(), Json::parse(R"({"ad": 15, "ap": 15, "as": 15})").dump());
+    EXPECT_EQ(recordWithId(items, "tft_item_bloodthirster")["stats"]["omnivamp"], 20);
     EXPECT_EQ(keysOf(recordWithId(items, "tft16_item_invokeremblemitem")["stats"]), std::vector<std::string>{"manaRegen"});
     for (const char* id : {"tft_item_spatula", "tft_item_sentinelswarm", "tft_item_fryingpan", "tft_item_tacticiansring",
                            "tft_item_tacticiansscepter", "tft_item_forceofnature"})

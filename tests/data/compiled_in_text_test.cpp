@@ -143,8 +143,8 @@ TEST(CompiledInText, TheWorkedExamplesHoldOnTheShippedData)
 }
 
 // The numbers a player reads in an ability are the game's variables: counts stay counts, a computed
-// amount shows its flat base (or the sum of its parts) rather than a ratio of another stat, a share of
-// a stat reads as a percentage, and live counters show nothing.
+// amount shows each of its parts (an Attack Damage part in percent of it, never added to an Ability Power
+// part), a share of a stat reads as a percentage, and live counters show nothing.
 TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
 {
     const struct {
@@ -155,17 +155,18 @@ TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
         {"tft16_aphelios", "Severum for the next 8 attacks", "800"},
         {"tft16_gwen", "snipping 5 times", "500 times"},
         {"tft16_leblanc", "as many as 3 other enemies", "300 other"},
-        {"tft16_volibear", "Bite and mark the target for 100/150/2000 physical damage", "for 3 physical"},
+        {"tft16_volibear", "Bite and mark the target for 3% + 100/150/2000 physical damage", "for 3 physical"},
         {"tft16_volibear", "He gains 400/550/9999 Health", "400%"},
         {"tft16_viego", "Has 10% extra Attack Speed", "600%"},
-        {"tft16_brock", "hitting EVERY enemy for 150/200/1500 physical damage", "for 2 physical"},
-        {"tft16_brock", "each hitting enemies for 200/375/600 physical damage", nullptr},
+        {"tft16_brock", "hitting EVERY enemy for 2% + 150/200/1500 physical damage", "for 2 physical"},
+        {"tft16_brock", "each hitting enemies for 200%/375%/600% + 20/30/100 physical damage", nullptr},
         {"tft16_braum", "with 55%/55%/90% Durability", "with  Durability"},
         {"tft16_wukong", "Gain 100/110/400 Armor and Magic Resist", "Gain  Armor"},
         {"tft16_tryndamere", "gaining 15% Durability", "gaining  Durability"},
         {"tft16_draven", "Every 11 Adoration stacks pay out 1/3/5 Gold.", "Gold Earned"},
         {"tft16_yorick", "Heal 325/370/500 Health", nullptr},
-        {"tft16_garen", "healing 250/300/1200 across the spin", nullptr},
+        {"tft16_garen", "healing 10% + 250/300/1200 across the spin", nullptr},
+        {"tft16_garen", "adjacent enemies take 100%/150%/1700% physical damage", "100/150/1700"},
         {"tft16_leona", "is lowered by 15/30/60.", nullptr},
         {"tft16_jarvaniv", "give every ally 20%/25%/50% Attack Speed", nullptr},
         {"tft16_anivia", "deals 325/455/650 magic damage", nullptr},
@@ -173,21 +174,31 @@ TEST(CompiledInText, AbilityNumbersAreTheGamesVariables)
         {"tft16_volibear", "up to two hexes away for 200/300/4000 physical", nullptr},
         {"tft16_volibear", "strikes a nearby enemy for 50/75/999 magic damage", nullptr},
         {"tft16_rumble", "in a cone for 180%/270%/405% magic damage", "1.8"},
-        {"tft16_draven", "It deals 130/185/315 physical damage", nullptr},
+        {"tft16_draven", "It deals 120%/170%/290% + 10/15/25 physical damage", "130/185/315"},
         {"tft16_twistedfate", "3 cards in a cone for 70/105/160 magic damage", nullptr},
-        {"tft16_ashe", "with 51/74/112 damage to enemies beside it", "20/30/40"},
-        {"tft16_shyvana", "hitting enemies inside for 205/305/13579 physical damage", nullptr},
+        {"tft16_ashe", "with 45%/64%/99% + 6.6/9.9/13 damage to enemies beside it", "51/74/112"},
+        {"tft16_shyvana", "hitting enemies inside for 185%/275%/12345% + 20/30/1234 physical damage", "13579"},
         {"tft16_ryze", "adds 6% extra true damage", "adds 235"},
         {"tft16_ryze", "Blasts deal 5% more damage", nullptr},
         {"tft16_ryze", "ticking 3 times across", nullptr},
-        {"tft16_missfortune", "every later wave deals 104/159/3070 physical", nullptr},
-        {"tft16_aatrox", "A slam onto the target dealing 176/360/4000 physical", nullptr},
+        {"tft16_missfortune", "every later wave deals 94%/143%/3000% + 9.75/16/70 physical", "3070"},
+        {"tft16_aatrox", "A slam onto the target dealing 152%/320%/3840% + 24/40/160 physical", "176/360/4000"},
         {"tft16_zilean", "the bomb bursts for 150/225/4000 magic", nullptr},
-        {"tft16_ziggs", "deals 140/165/600 magic damage to each unit", nullptr},
+        {"tft16_ziggs", "deals 100% + 40/65/500 magic damage to each unit", "140/165/600"},
         {"tft16_galio", "blasts the area around its target for 380%/570%/9000% magic", nullptr},
         {"tft16_belveth", "In this form she has 33%/33%/133% Attack Speed", nullptr},
-        {"tft16_drmundo", "healing 60/80/100 Health per second", "0.06"},
-        {"tft16_thex", "each hitting for 39/66/538 physical", nullptr},
+        {"tft16_drmundo", "healing 6% + 60/80/100 Health per second", "0.06"},
+        {"tft16_caitlyn", "takes 475%/715%/1105% + 40/60/100 physical damage", "515/775/1205"},
+        {"tft16_galio", "slams down for 350%/525%/5000% + 150%/225%/1000% extra magic damage", nullptr},
+        {"tft16_braum", "nearby enemies take 20%/30%/325% + 15/25/1050 magic damage", nullptr},
+        // The one variable only the champion's own names tell.
+        {"tft16_kalista", "Conjure 20 spears", nullptr},
+        {"tft16_lux", "it deals 30/45/100 magic damage to the first 2 enemies", nullptr},
+        {"tft16_milio", "its final bounce deals 160/240/375 magic damage", nullptr},
+        {"tft16_azir", "all of them instead deal 70/105/5000 magic damage", nullptr},
+        {"tft16_annie", "hurl a fireball at the target for 240/360/3000 magic", nullptr},
+        {"tft16_fizz", "add 50/75/600 extra magic", nullptr},
+        {"tft16_thex", "each hitting for 36%/63%/500% + 2.5/3.75/38 physical", "39/66/538"},
     };
     for (const auto& c : cases) {
         const Json* champion = loaded().championById(c.championId);

@@ -179,14 +179,18 @@ TEST(RenderAugmentDescription, FillsAtThreeStarsAndKeepsLineBreaks)
     EXPECT_EQ(d::renderAugmentDescription("Stage @List@.<br><rules>Rules&nbsp;here.</rules>", &gold),
               (Pieces{plain("Stage 3."), lineBreak(), plain("Rules here.")}));
     EXPECT_EQ(d::renderAugmentDescription("Gain @Gold@ gold.", nullptr), (Pieces{plain("Gain @Gold@ gold.")}));
+    // The game writes a placeholder's name in another case than its variable's ("@Rounds@", "rounds").
+    const Json lowerCase = Json::parse(R"({"rounds": 3, "Rounds": 4, "gold": 2})");
+    EXPECT_EQ(d::renderAugmentDescription("In @Rounds@ rounds gain @Gold*2@ gold.", &lowerCase), (Pieces{plain("In 4 rounds gain 4 gold.")}));
+    const Json traitEffects = Json::parse(R"([{"minUnits": 2, "variables": {"Armor": 5, "Bonus": 7}}])");
+    EXPECT_EQ(d::renderTraitDescription("Gain @armor@.<br><row>(@MinUnits@) @BONUS@</row>", &traitEffects), "Gain 5.\n(2) 7");
     EXPECT_EQ(d::renderAugmentDescription("<b>5 AD</b>", &gold), (Pieces{plain("5 AD")}));
 }
 
 TEST(RenderTraitDescription, EdgeCases)
 {
     const Json empty = Json::array();
-    EXPECT_EQ(d::renderTraitDescription("Gain @X@ armor %i:scaleArmor%.<br><row>(@MinUnits@) @Y@</row>", &empty),
-              "Gain armor .\n()");
+    EXPECT_EQ(d::renderTraitDescription("Gain @X@ armor %i:scaleArmor%.<br><row>(@MinUnits@) @Y@</row>", &empty), "Gain armor .");
     EXPECT_EQ(d::renderTraitDescription("Gain @X@ armor.", nullptr), "Gain armor.");
     const Json two = Json::parse(R"([{"minUnits": 2, "variables": {"V": 1, "Z": 9}}, {"minUnits": 4, "variables": {"V": 2}}])");
     EXPECT_EQ(d::renderTraitDescription("Team.<br><row>(@MinUnits@) @V@</row><br><row>(@MinUnits@) @V@</row><br><row>@V@ and @Z@</row>", &two),
@@ -194,8 +198,37 @@ TEST(RenderTraitDescription, EdgeCases)
     EXPECT_EQ(d::renderTraitDescription("<expandRow>@V@ armor</expandRow>", &two), "(2) 1 armor\n(4) 2 armor");
     EXPECT_EQ(d::renderTraitDescription("<expandRow>@V*10@ , and @Missing@ .</expandRow>", &two), "(2) 10, and.\n(4) 20, and.");
     const Json nulls = Json::parse(R"([{"minUnits": 3, "variables": {"V": null}}])");
-    EXPECT_EQ(d::renderTraitDescription("<row>(@MinUnits@) @V@%</row>", &nulls), "(3) %");
+    EXPECT_EQ(d::renderTraitDescription("<row>(@MinUnits@) @V@%</row>", &nulls), "(3)");
     EXPECT_EQ(d::renderTraitDescription("", &two), "");
+}
+
+// What the game fills in during a game (live counters) or by a path chosen in it shows nothing, and
+// takes its label, its "%" and the punctuation around it along.
+TEST(RenderTraitDescription, LiveCountersAndMissingValuesLeaveNoStrayLabels)
+{
+    const Json one = Json::parse(R"([{"minUnits": 3, "variables": {"BladesFlatDamage": 3, "RoundsToCraft": 4}}])");
+    const struct {
+        const char* what;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"a counter line goes with its label", "Feed him.<br><br>Stats so far: @TFTUnitProperty.:A@&nbsp;%i:scaleHealth%, @TFTUnitProperty.:B@%&nbsp;%i:scaleAS%",
+         "Feed him."},
+        {"a counter after a sentence leaves the sentence", "Earn a charm.@TFTUnitProperty.trait:X@", "Earn a charm."},
+        {"a counter in rules with a filled number", "Forge.<br><br><rules>Forge progress: @TFTUnitProperty.:P@/@RoundsToCraft@</rules>", "Forge."},
+        {"a label line of its own goes too", "Stats.<br><br>Bonus Stats now:<br>@TFTUnitProperty.:X*100@% %i:scaleAD%<br><br>Serpents held: @TFTUnitProperty.:S@",
+         "Stats."},
+        {"a path-dependent row keeps its words", "Shield up.<br><br><row>(@MinUnits@) @ShieldAmount*100@%&nbsp;%i:scaleHealth%&nbsp;Shield, @ADAP*100@%&nbsp;%i:scaleAD%%i:scaleAP%</row>",
+         "Shield up.\n\n(3) Shield"},
+        {"parentheses emptied by a removed icon go", "Earn Silver Serpents (%i:scaleSerpents%), more with takedowns.",
+         "Earn Silver Serpents, more with takedowns."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d::renderTraitDescription(c.text, &one), c.shown) << c.what;
+        const std::string withoutEffects = d::renderTraitDescription(c.text, nullptr);
+        EXPECT_EQ(withoutEffects.find("TFTUnitProperty"), std::string::npos) << c.what;
+        EXPECT_EQ(withoutEffects.find(':'), std::string::npos) << c.what << ": " << withoutEffects;
+    }
 }
 
 TEST(SubstituteDescriptionVariables, FillsKnownNamesAndDropsTheRest)

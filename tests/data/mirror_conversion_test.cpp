@@ -218,7 +218,7 @@ TEST(MirrorConversion, BuildsChampionsUnderOurNames)
     EXPECT_EQ(briar["unlockable"], false);
 
     const Json& galio = withId(champions, "tft16_galio"); // known by id: keeps our unlock condition
-    EXPECT_EQ(galio["name"], "Galio ");
+    EXPECT_EQ(galio["name"], "Galio"); // the game's trailing blank trimmed
     EXPECT_EQ(galio["teamPlannerCode"], 863);
     EXPECT_EQ(galio["unlockable"], true);
     EXPECT_EQ(galio["unlockConditions"], withId(d::compiledInSetData()["champions"], "tft16_galio")["unlockConditions"]);
@@ -355,12 +355,13 @@ TEST(MirrorConversion, SetSixteenReferenceMatchesTheCompiledInDataset)
     EXPECT_EQ(idSet(document["champions"]), idSet(ours["champions"]));
     for (const Json& champion : ours["champions"]) {
         const Json& mine = withId(document["champions"], d::recordId(champion));
-        for (const char* key : {"name", "cost", "traits", "unlockable", "unlockConditions"}) EXPECT_EQ(mine[key], champion[key]) << champion["id"] << key;
+        for (const char* key : {"name", "cost", "traits", "role", "unlockable", "unlockConditions"}) EXPECT_EQ(mine[key], champion[key]) << champion["id"] << key;
         EXPECT_EQ(mine.value("teamPlannerCode", Json()), champion.value("teamPlannerCode", Json())) << champion["id"];
         EXPECT_EQ(mine["stats"]["hp"], champion["stats"]["hp"]) << champion["id"];
     }
-    // Traits: the same 53.
+    // Traits: the same 53, of the same kinds.
     EXPECT_EQ(idSet(document["traits"]), idSet(ours["traits"]));
+    for (const Json& trait : ours["traits"]) EXPECT_EQ(withId(document["traits"], d::recordId(trait))["type"], trait["type"]) << trait["id"];
 
     // Items: every compiled-in item, plus the 8 artifacts of the later patch the reference was taken at.
     const std::set<std::string> items = idSet(document["items"]);
@@ -377,6 +378,20 @@ TEST(MirrorConversion, SetSixteenReferenceMatchesTheCompiledInDataset)
     // different selection: 33 are in both).
     EXPECT_EQ(document["augments"].size(), 277u);
     std::size_t shared = 0;
-    for (const std::string& id : idSet(document["augments"])) shared += idSet(ours["augments"]).contains(id) ? 1 : 0;
+    std::map<std::string, int> tiers;
+    for (const Json& augment : document["augments"]) {
+        ++tiers[augment["tier"].get<std::string>()];
+        EXPECT_EQ(augment["name"].get<std::string>().find('@'), std::string::npos) << augment["id"];
+        if (!idSet(ours["augments"]).contains(std::string(d::recordId(augment)))) continue;
+        ++shared;
+        EXPECT_EQ(augment["tier"], withId(ours["augments"], d::recordId(augment))["tier"]) << augment["id"];
+    }
     EXPECT_EQ(shared, 33u);
+    // Every tier, "Prismatic Ticket" (art ending in 3) among the prismatic ones.
+    EXPECT_EQ(tiers.size(), 3u);
+    for (const Json& augment : document["augments"]) {
+        if (augment["name"] == "Prismatic Ticket") {
+            EXPECT_EQ(augment["tier"], "prismatic");
+        }
+    }
 }

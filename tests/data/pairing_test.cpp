@@ -205,6 +205,74 @@ INSTANTIATE_TEST_SUITE_P(
         AugmentCase{"no rule holds: everything empty", "Quiet Moment", "Nothing happens.", {}, {}, {}}),
     [](const testing::TestParamInfo<AugmentCase>& info) { return caseName(info.param.description); });
 
+// Pairing by the game's role: built items with stats, champions with roles (and one summon).
+const Json roleItemList = Json::parse(R"json([
+  {"id": "sword", "name": "B.F. Sword", "recipe": [], "stats": {"ad": 10}},
+  {"id": "edge", "name": "Infinity Edge", "recipe": ["sword", "glove"], "stats": {"ad": 35, "crit": 35}},
+  {"id": "deathcap", "name": "Rabadon's Deathcap", "recipe": ["rod", "rod"], "stats": {"ap": 50, "damageAmp": 15}},
+  {"id": "warmog", "name": "Warmog's Armor", "recipe": ["belt", "belt"], "stats": {"hp": 500}},
+  {"id": "gargoyle", "name": "Gargoyle Stoneplate", "recipe": ["vest", "cloak"], "stats": {"armor": 25, "hp": 100, "mr": 25}},
+  {"id": "bloodthirster", "name": "Bloodthirster", "recipe": ["sword", "cloak"], "stats": {"ad": 15, "ap": 15, "mr": 20, "omnivamp": 20}},
+  {"id": "archangel", "name": "Archangel's Staff", "recipe": ["rod", "tear"], "stats": {"ap": 30, "manaRegen": 1}},
+  {"id": "radiantedge", "name": "Radiant Infinity Edge", "recipe": ["sword", "glove"], "isRadiant": true, "stats": {"ad": 70, "crit": 35}},
+  {"id": "tft16_item_slayeremblemitem", "name": "Slayer Emblem", "recipe": ["sword", "spatula"], "stats": {"ad": 10}}
+])json");
+
+const Json roleChampionList = Json::parse(R"json([
+  {"id": "reaper", "name": "Reaper", "cost": 1, "role": "ADReaper", "abilityText": "<magicDamage>@Damage@ (%i:scaleAP%)</magicDamage>"},
+  {"id": "caster", "name": "Caster", "cost": 2, "role": "APCaster"},
+  {"id": "tank", "name": "Tank", "cost": 4, "role": "APTank"},
+  {"id": "carry", "name": "Carry", "cost": 5, "role": "ADCarry"},
+  {"id": "summon", "name": "Summon", "cost": 11, "role": "APTank"},
+  {"id": "plain", "name": "Plain", "cost": 3, "stats": {"attackDamage": 60}}
+])json");
+
+TEST(PairingByRole, ItemsFitTheChampionsRoleBestFirst)
+{
+    const d::RecordViews items = d::viewsOf(&roleItemList);
+    const struct {
+        const char* championId;
+        Ids items;
+    } cases[] = {
+        // An Attack Damage reaper: its damage stat with crit and omnivamp, whatever its ability's markup says.
+        {"reaper", {"edge", "bloodthirster"}},
+        {"caster", {"archangel", "deathcap"}},
+        // A tank: defenses, an item of defenses only before one that also deals damage.
+        {"tank", {"gargoyle", "warmog"}},
+        {"carry", {"edge", "bloodthirster"}},
+        // Without a role the groups by name decide.
+        {"plain", {"edge", "bloodthirster"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idsOf(d::suggestItemsForChampion(byId(roleChampionList, c.championId), items)), c.items) << c.championId;
+}
+
+TEST(PairingByRole, HoldersAreShopChampionsWhoseRoleTheItemFits)
+{
+    const d::RecordViews champions = d::viewsOf(&roleChampionList);
+    const struct {
+        const char* itemId;
+        Ids champions;
+    } cases[] = {
+        // Equal fits, the costlier first; no tank, no caster.
+        {"edge", {"carry", "reaper"}},
+        // The summon is a tank too, but no holder of items.
+        {"gargoyle", {"tank"}},
+        {"archangel", {"caster"}},
+        // A component fits no role: the groups by name decide, and name none here.
+        {"sword", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idsOf(d::suggestHoldersForItem(byId(roleItemList, c.itemId), champions)), c.champions) << c.itemId;
+    // By name the summon would hold a sturdy item; it never does.
+    const Json vest = {{"id", "vest"}, {"name", "Bramble Vest"}, {"recipe", Json::array()}};
+    const Json unroled = Json::parse(R"json([
+      {"id": "summon", "name": "Summon", "cost": 11, "stats": {"hp": 2000}},
+      {"id": "tank", "name": "Tank", "cost": 4, "stats": {"hp": 900}}
+    ])json");
+    EXPECT_EQ(idsOf(d::suggestHoldersForItem(vest, d::viewsOf(&unroled))), Ids{"tank"});
+}
+
 // The worked examples on the compiled-in dataset.
 class CompiledInPairing : public testing::Test {
 protected:
@@ -221,19 +289,27 @@ protected:
     }
 };
 
-TEST_F(CompiledInPairing, BriarGetsTheMagicGroupThenTheSpeedGroupCutAtSix)
+TEST_F(CompiledInPairing, BriarTheReaperAndAhriTheCasterGetTheItemsOfTheirRoles)
 {
     const Json* briar = data().championById("tft16_briar");
+    const Json* ahri = data().championById("tft16_ahri");
     ASSERT_NE(briar, nullptr);
+    ASSERT_NE(ahri, nullptr);
+    // The game's ADReaper: Attack Damage, crit, Attack Speed and omnivamp, where the ability's AP marker
+    // once called for Rabadon's Deathcap.
     EXPECT_EQ(namesOf(d::suggestItemsForChampion(*briar, data().items())),
-              (std::vector<std::string>{"Rabadon's Deathcap", "Ionic Spark", "Archangel's Staff", "Morellonomicon",
-                                        "Jeweled Gauntlet", "Guinsoo's Rageblade"}));
+              (std::vector<std::string>{"Last Whisper", "Infinity Edge", "Bloodthirster", "Hextech Gunblade", "Giant Slayer",
+                                        "Edge of Night"}));
+    // The game's APCaster: Ability Power and mana.
+    EXPECT_EQ(namesOf(d::suggestItemsForChampion(*ahri, data().items())),
+              (std::vector<std::string>{"Archangel's Staff", "Spear of Shojin", "Morellonomicon", "Blue Buff", "Void Staff",
+                                        "Hextech Gunblade"}));
 }
 
-TEST_F(CompiledInPairing, InfinityEdgeHoldersAreTibbersThenTheFiveCostsInListOrder)
+TEST_F(CompiledInPairing, InfinityEdgeHoldersAreAttackDamageDealersNotSummonsOrTanks)
 {
     EXPECT_EQ(namesOf(d::suggestHoldersForItem(item("tft_item_infinityedge"), data().champions())),
-              (std::vector<std::string>{"Tibbers", "Ornn", "Kindred", "Shyvana", "Tahm Kench"}));
+              (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
 }
 
 TEST_F(CompiledInPairing, RenamedItemsContributeNothingAndStatikkShivIsTheArtifactAlone)

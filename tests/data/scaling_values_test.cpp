@@ -32,18 +32,16 @@ TEST_P(FindScalingValues, ResolvesTheName)
     EXPECT_EQ(found->isPercent, c.isPercent) << c.what;
 }
 
-TEST(FindScalingValues, OnlyAShareOfAStatIsAStatRatio)
+TEST(FindScalingValues, NamesTheVariableItFound)
 {
-    EXPECT_TRUE(d::findScalingValues("TotalDamage", Json::parse(R"({"PercentArmorDamage": [0, 1.8]})"))->isStatRatio);
-    EXPECT_FALSE(d::findScalingValues("TotalDamage", Json::parse(R"({"ADDamage": [0, 1], "APDamage": [0, 2]})"))->isStatRatio);
+    EXPECT_EQ(d::findScalingValues("ModifiedDamage", Json::parse(R"({"Damage": [0, 1]})"))->key, "Damage");
+    EXPECT_EQ(d::findScalingValues("ModifiedRange", Json::parse(R"({"HexRange": [2]})"))->key, "HexRange");
 }
 
 const Lookup lookups[] = {
     {"exact name", "Damage", R"({"Damage": [0, 1, 2, 3]})", std::vector<double>{0, 1, 2, 3}, false},
     {"exact percent-like name", "BonusRatio", R"({"BonusRatio": [0, 1, 2, 3]})", std::vector<double>{0, 1, 2, 3}, true},
     {"null value does not qualify", "Damage", R"({"Damage": null, "OtherDamage": [1]})", std::vector<double>{1}, false},
-    {"total damage sums AD and AP", "TotalDamage", R"({"ADDamage": [0, 100, 200, 300], "APDamage": [0, 10, 20]})",
-     std::vector<double>{0, 110, 220, 300}, false},
     {"Modified prefix removed", "ModifiedDamage", R"({"Other": [9], "Damage": [0, 325, 455, 650]})",
      std::vector<double>{0, 325, 455, 650}, false},
     {"Modified, Total and Bonus removed in order", "ModifiedTotalBonusArmor", R"({"Armor": [5]})", std::vector<double>{5}, false},
@@ -70,18 +68,8 @@ const Lookup lookups[] = {
     {"a computed amount's flat base, base last", "ModifiedBiteDamage",
      R"({"BiteDamageHealth": [0, 0.03, 0.03, 0.03], "BiteDamageBase": [0, 100, 150, 2000]})",
      std::vector<double>{0, 100, 150, 2000}, false},
-    {"attack damage and a flat part add up", "ModifiedDamage", R"({"ADDamage": [0, 120], "BaseDamage": [0, 10]})",
-     std::vector<double>{0, 130}, false},
-    {"a flat amount is taken over a bonus", "ModifiedDamage", R"({"BonusAPDamage": [0, 50], "BaseDamage": [0, 70]})",
-     std::vector<double>{0, 70}, false},
-    {"a share of the summed hit", "ModifiedDamage",
-     R"({"APDamage": [0, 20, 30], "ADDamage": [0, 135, 195], "AOEPercent": [0, 0.5, 0.5]})", std::vector<double>{0, 77.5, 112.5}, false},
-    {"a multiple of another hit", "ModifiedSlamDamage",
-     R"({"BiteDamageBase": [0, 100, 150], "SlamDamageMultiplier": [0, 2, 2]})", std::vector<double>{0, 200, 300}, false},
     {"a known amount without its factor falls back to the rules", "ModifiedSlamDamage",
      R"({"BiteDamageBase": [0, 100, 150]})", std::vector<double>{0, 100, 150}, false},
-    {"a share of a stat is a percentage", "TotalDamage", R"({"PercentArmorDamage": [0, 1.8, 2.7]})",
-     std::vector<double>{0, 1.8, 2.7}, true},
     {"Durability is the game's damage reduction", "ModifiedDurability", R"({"Duration": [0, 4], "DR": [0, 0.15]})",
      std::vector<double>{0, 0.15}, false},
     {"Defenses are the game's resists", "ModifiedDefenses", R"({"Resists": [0, 100, 110, 400]})",

@@ -13,9 +13,9 @@ namespace {
 TEST(StatDisplay, FormatsValuesAsPlusRoundedIntegers)
 {
     const std::tuple<const char*, double, const char*> table[] = {
-        {"as", 34.6, "+35%"}, {"ad", 0.4, "+0"},    {"ap", 50, "+50"},       {"crit", 35, "+35%"},
+        {"as", 34.6, "+35%"}, {"ad", 0.4, "+0%"},   {"ap", 50, "+50"},       {"crit", 35, "+35%"},
         {"dodge", 10.5, "+11%"}, {"damageAmp", 15, "+15%"}, {"hp", 150, "+150"}, {"manaRegen", 1, "+1"},
-        {"mr", -2.5, "-2"}, {"armor", -12, "-12"}, {"ad", -0.4, "+0"},
+        {"mr", -2.5, "-2"}, {"armor", -12, "-12"}, {"ad", -0.4, "+0%"}, {"ad", 10, "+10%"}, {"omnivamp", 20, "+20%"},
     };
     for (const auto& [key, value, expected] : table) {
         const d::StatDisplay* display = d::statDisplayOf(key);
@@ -43,6 +43,7 @@ TEST(StatChips, LeaveOutEmptyEntriesAndKeepTheOrder)
     EXPECT_EQ(chips.chips[0].text, "+35%");
     EXPECT_EQ(chips.chips[0].icon, "critChance");
     EXPECT_EQ(chips.chips[1].label, "Attack Damage");
+    EXPECT_EQ(chips.chips[1].text, "+35%"); // the game stores Attack Damage as a fraction: B.F. Sword's +10 %
     EXPECT_FALSE(d::statChipsOf(Json()).anyShown);
 }
 

@@ -113,9 +113,10 @@ TEST(ChampionBody, ShowsTheCompiledInBriarWithAbilityTraitsAndItems)
     EXPECT_TRUE(body.value("abilityText").toString().contains("Attack Damage"));
     EXPECT_EQ(texts(body.value("traitChips"), "name").size(), 3u);
     for (const QVariant& chip : body.value("traitChips").toList()) EXPECT_TRUE(chip.toMap().value("hasTooltip").toBool());
+    // Briar is the game's AD reaper: Attack Damage, crit and omnivamp items.
     EXPECT_EQ(texts(body.value("items"), "name"),
-              (std::vector<std::string>{"Rabadon's Deathcap", "Ionic Spark", "Archangel's Staff", "Morellonomicon", "Jeweled Gauntlet",
-                                        "Guinsoo's Rageblade"}));
+              (std::vector<std::string>{"Last Whisper", "Infinity Edge", "Bloodthirster", "Hextech Gunblade", "Giant Slayer",
+                                        "Edge of Night"}));
     EXPECT_EQ(text(body.value("cost")), "1");
 }
 
@@ -146,9 +147,10 @@ TEST(ItemBody, TitlesRecipesStatsAndHolders)
 
     const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
     EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
-    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Tibbers", "Ornn", "Kindred", "Shyvana", "Tahm Kench"}));
-    const QVariantMap tibbers = edge.value("holders").toList().front().toMap();
-    EXPECT_EQ(text(tibbers.value("line")).rfind("11 Cost • ", 0), 0u);
+    // Attack Damage dealers by the game's role, no summon, no tank.
+    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
+    const QVariantMap kindred = edge.value("holders").toList().front().toMap();
+    EXPECT_EQ(text(kindred.value("line")).rfind("5 Cost • ", 0), 0u);
 }
 
 TEST(AugmentBody, ChipsByTierAndRating)
@@ -277,10 +279,13 @@ TEST(GameInfoBody, CompiledInTables)
     EXPECT_EQ(levels[1], "Level 2 | 2");
     EXPECT_EQ(levels.back(), "Level 9 | 80");
 
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-interest"))), (Lines{"Tier | Value", "rate | 0.1", "max | 5", "cap | 50"}));
-    // Lists read as their values; an entry about XP whose keys are not levels keeps "Tier" and "Value".
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-win-streak"))), (Lines{"Tier | Value", "thresholds | 2, 4, 5", "bonuses | 1, 2, 3"}));
-    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "goldCost | 4", "xpGained | 4"}));
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-interest"))),
+              (Lines{"Tier | Value", "0-9 gold | +0 gold", "10-19 gold | +1 gold", "20-29 gold | +2 gold", "30-39 gold | +3 gold",
+                     "40-49 gold | +4 gold", "50 gold or more | +5 gold"}));
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-win-streak"))),
+              (Lines{"Tier | Value", "2-3 wins in a row | +1 gold", "4 wins in a row | +2 gold", "5 or more wins in a row | +3 gold"}));
+    // An entry about XP whose keys are not levels keeps "Tier" and "Value".
+    EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "Cost | 4 gold", "XP gained | 4 XP"}));
 
     for (const char* plain : {"timing-stage-duration", "damage-player"})
         EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).value("layout")), "plain") << plain;

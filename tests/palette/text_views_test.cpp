@@ -140,7 +140,7 @@ TEST(StatListView, ShowsChipsInOrderInTheRadiantLook)
         const auto values = scene.visible("statValue");
         ASSERT_EQ(values.size(), 2);
         EXPECT_EQ(values[0]->property("text").toString(), "+35%");
-        EXPECT_EQ(values[1]->property("text").toString(), "+35");
+        EXPECT_EQ(values[1]->property("text").toString(), "+35%"); // Attack Damage reads in percent, as the game writes it
         const QColor expected(radiant ? "#fdc700" : "#f1f5f9");
         for (const QQuickItem* value : values) EXPECT_EQ(colorOf(value), expected);
         // The icons show: the crit chance glyph in its red, the attack damage glyph in its orange.

@@ -398,7 +398,7 @@ TEST_F(Startup, NothingStoredUsesTheCompiledInDataDatedByItself)
         clock.set(c.clockTime);
         notifier.shown.clear();
         start();
-        EXPECT_EQ(store->state()->data->setName(), "Lores & Legends") << c.what;
+        EXPECT_EQ(store->state()->data->setName(), "Lore & Legends") << c.what;
         EXPECT_EQ(store->state()->lastUpdate, madeAt) << c.what << ": the data's own date, not the start time";
         ASSERT_EQ(scheduler.pending.size(), 1u) << c.what;
         EXPECT_EQ(scheduler.pending[0].first, 2000);
@@ -441,7 +441,7 @@ TEST_F(Startup, AStoredCopyThatFailsValidationIsKeptButNotUsed)
     ::testing::internal::CaptureStderr();
     start();
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Invalid set name"), std::string::npos);
-    EXPECT_EQ(store->state()->data->setName(), "Lores & Legends");
+    EXPECT_EQ(store->state()->data->setName(), "Lore & Legends");
     EXPECT_EQ(store->state()->lastUpdate, qorvid::data::compiledInSetDataTime());
     EXPECT_EQ(hostUnderTest->call("load_data").value()["data"]["setName"], " ") << "the stored copy stays";
 }

@@ -1,14 +1,18 @@
 #include "qorvid-cli/cli_data.h"
 
+#include "commands/stored_set_data.h"
 #include "data/built_in_comps.h"
 #include "data/compiled_in_set_data.h"
 #include "data/json_text.h"
 #include "data/normalize_set_data.h"
+#include "data/set_data_validation.h"
+#include "qorvid-cli/cli_data_source.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/process_io.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace qorvid::cli {
 
@@ -33,6 +37,24 @@ std::string readBounded(const std::string& path, std::size_t maxBytes)
     return text;
 }
 
+data::SetDataPtr setDataOf(data::Json document, const std::string& source)
+{
+    data::Result<data::Json> normalized = data::normalizeSetData(std::move(document));
+    if (!normalized.ok()) throw CliError(source + ": " + normalized.error());
+    return data::makeSetData(data::mergeBuiltInComps(std::move(normalized).value()));
+}
+
+// The set document of the program's store file ({"setData": …, "lastUpdate": …}), when it is one the
+// program would use.
+data::Json storedSetData(const std::string& path)
+{
+    data::Json store = readJsonFile(path);
+    if (!store.is_object() || !store.contains(host::setDataMember)) throw CliError(path + " holds no set data");
+    data::Json document = std::move(store[host::setDataMember]);
+    if (const data::Result<void> valid = data::checkSetData(document); !valid.ok()) throw CliError(path + ": " + valid.error());
+    return document;
+}
+
 } // namespace
 
 std::string readTextFile(const std::string& path) { return readBounded(path, maxDataFileBytes); }
@@ -44,12 +66,20 @@ data::Json readJsonFile(const std::string& path)
     return std::move(document).value();
 }
 
-data::SetDataPtr loadSetData(const std::optional<std::string>& dataFile)
+data::SetDataPtr loadSetData(const CliArgs& args)
 {
-    if (!dataFile) return data::makeSetData(data::loadCompiledInSetData());
-    data::Result<data::Json> normalized = data::normalizeSetData(readJsonFile(*dataFile));
-    if (!normalized.ok()) throw CliError(*dataFile + ": " + normalized.error());
-    return data::makeSetData(data::mergeBuiltInComps(std::move(normalized).value()));
+    const std::optional<std::string> dataFile = args.option("data");
+    if (dataFile && args.flag("builtin")) throw CliError("--data and --builtin exclude each other");
+    if (dataFile) return setDataOf(readJsonFile(*dataFile), *dataFile);
+    if (args.flag("builtin")) return data::makeSetData(data::loadCompiledInSetData());
+    if (const auto stored = storedSetDataFile()) {
+        try {
+            return setDataOf(storedSetData(utf8Of(*stored)), utf8Of(*stored));
+        } catch (const CliError& error) {
+            std::cerr << "qorvid-cli: the stored set data is not usable (" << error.what() << "); using the compiled-in set\n";
+        }
+    }
+    return data::makeSetData(data::loadCompiledInSetData());
 }
 
 } // namespace qorvid::cli

@@ -9,9 +9,9 @@ namespace qorvid::cli {
 
 void runAbility(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data"});
+    const CliArgs args(arguments, setDataOptions, setDataFlags);
     const std::string& id = args.single("CHAMPION_ID");
-    const data::SetDataPtr setData = loadSetData(args.option("data"));
+    const data::SetDataPtr setData = loadSetData(args);
     const data::Json* champion = setData->championById(id);
     if (!champion) throw CliError("no champion with the id " + id);
     const auto variables = champion->find("abilityVariables");

@@ -6,9 +6,9 @@ namespace qorvid::cli {
 
 void runData(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data"});
+    const CliArgs args(arguments, setDataOptions, setDataFlags);
     if (!args.positional().empty()) throw CliError("takes no arguments besides --data FILE");
-    out << loadSetData(args.option("data"))->document().dump(2) << '\n';
+    out << loadSetData(args)->document().dump(2) << '\n';
 }
 
 } // namespace qorvid::cli

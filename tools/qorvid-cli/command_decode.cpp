@@ -25,10 +25,10 @@ data::Json teamJson(const data::DecodedTeam& team)
 
 void runDecode(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data"});
+    const CliArgs args(arguments, setDataOptions, setDataFlags);
     const std::string& code = args.single("CODE");
     if (!data::isTeamCode(code)) throw CliError("not a team code: " + code);
-    const data::SetDataPtr setData = loadSetData(args.option("data"));
+    const data::SetDataPtr setData = loadSetData(args);
     const data::DecodedTeam team = data::decodeTeamCode(data::trimmed(code), setData->champions());
     const std::string dataSetId = "TFTSet" + std::to_string(setData->setNumber());
     if (team.setId != dataSetId)

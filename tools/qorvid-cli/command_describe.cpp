@@ -24,12 +24,12 @@ const data::Json* effectsOf(const data::Json& record)
 
 void runDescribe(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data"});
+    const CliArgs args(arguments, setDataOptions, setDataFlags);
     if (args.positional().size() != 2) throw CliError("expected a kind (item, augment or trait) and an ID");
     const std::string& kind = args.positional()[0];
     const std::string& id = args.positional()[1];
     if (kind != "item" && kind != "augment" && kind != "trait") throw CliError("unknown kind " + kind + " (item, augment or trait)");
-    const data::SetDataPtr setData = loadSetData(args.option("data"));
+    const data::SetDataPtr setData = loadSetData(args);
 
     const data::RecordViews& views = kind == "item" ? setData->items() : kind == "augment" ? setData->augments() : setData->traits();
     const data::Json* record = recordWithId(views, id);

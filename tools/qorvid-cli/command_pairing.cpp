@@ -1,4 +1,5 @@
 #include "data/pairing.h"
+#include "data/record_relations.h"
 #include "data/record.h"
 #include "data/text_case.h"
 #include "qorvid-cli/cli_data.h"
@@ -18,7 +19,7 @@ const data::Json& recordWithId(const data::RecordViews& views, const std::string
     throw CliError(std::string("no ") + kind + " with the id " + id);
 }
 
-data::Json idsOf(const data::RecordList& records)
+data::Json idsOf(const std::vector<const data::Json*>& records)
 {
     data::Json ids = data::Json::array();
     for (const data::Json* record : records) ids.push_back(data::recordId(*record));
@@ -31,8 +32,8 @@ struct Subject {
 };
 Subject subjectOf(const std::vector<std::string>& arguments, const char* what)
 {
-    const CliArgs args(arguments, {"data"});
-    return {loadSetData(args.option("data")), args.single(what)};
+    const CliArgs args(arguments, setDataOptions, setDataFlags);
+    return {loadSetData(args), args.single(what)};
 }
 
 } // namespace
@@ -59,6 +60,23 @@ void runRelated(const std::vector<std::string>& arguments, std::ostream& out)
     const data::RelatedEntities related = data::relatedForAugment(augment, set.champions(), set.traits(), set.items());
     out << data::Json{{"traits", idsOf(related.traits)}, {"champions", idsOf(related.champions)}, {"items", idsOf(related.items)}}.dump(2)
         << '\n';
+}
+
+void runTraitChampions(const std::vector<std::string>& arguments, std::ostream& out)
+{
+    const Subject subject = subjectOf(arguments, "TRAIT_ID");
+    const data::Json& trait = recordWithId(subject.setData->traits(), subject.id, "trait");
+    out << idsOf(data::championsOfTrait(trait, *subject.setData)).dump(2) << '\n';
+}
+
+void runBuildsInto(const std::vector<std::string>& arguments, std::ostream& out)
+{
+    const Subject subject = subjectOf(arguments, "ITEM_ID");
+    const data::Json& component = recordWithId(subject.setData->items(), subject.id, "item");
+    data::Json builds = data::Json::array();
+    for (const data::BuildsInto& entry : data::buildsInto(component, *subject.setData))
+        builds.push_back({{"item", data::recordId(*entry.item)}, {"with", entry.partner ? data::Json(data::recordId(*entry.partner)) : data::Json()}});
+    out << builds.dump(2) << '\n';
 }
 
 } // namespace qorvid::cli

@@ -54,7 +54,7 @@ std::optional<state::Subfilter> subfilterOption(const CliArgs& args)
 
 void runSearch(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data", "scope", "cost", "tier"});
+    const CliArgs args(arguments, {"data", "scope", "cost", "tier"}, setDataFlags);
     if (args.positional().size() > 1) throw CliError("expected at most one QUERY");
     const std::string query = args.positional().empty() ? std::string() : args.positional().front();
     const state::SearchScope scope = scopeOption(args);
@@ -64,7 +64,7 @@ void runSearch(const std::vector<std::string>& arguments, std::ostream& out)
     state::MemoryStorage storage;
     const state::SystemClock clock;
     state::AppStore store(storage, clock);
-    store.setData(loadSetData(args.option("data")));
+    store.setData(loadSetData(args));
     store.setSearchScope(scope);
     store.setActiveSubfilter(subfilter);
     store.setQuery(query);

@@ -26,5 +26,7 @@ void runSuggestItems(const std::vector<std::string>& arguments, std::ostream& ou
 void runHolders(const std::vector<std::string>& arguments, std::ostream& out);
 void runImport(const std::vector<std::string>& arguments, std::ostream& out);
 void runRelated(const std::vector<std::string>& arguments, std::ostream& out);
+void runTraitChampions(const std::vector<std::string>& arguments, std::ostream& out);
+void runBuildsInto(const std::vector<std::string>& arguments, std::ostream& out);
 
 } // namespace qorvid::cli

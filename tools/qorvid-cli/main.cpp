@@ -13,16 +13,18 @@ namespace {
 using qorvid::cli::Command;
 
 constexpr std::array commands{
-    Command{"search", "search [--data FILE] [--scope SCOPE] [--cost N | --tier TIER] [QUERY]", qorvid::cli::runSearch},
+    Command{"search", "search [--data FILE | --builtin] [--scope SCOPE] [--cost N | --tier TIER] [QUERY]", qorvid::cli::runSearch},
     Command{"suggest", "suggest QUERY", qorvid::cli::runSuggest},
-    Command{"data", "data [--data FILE]", qorvid::cli::runData},
-    Command{"decode", "decode [--data FILE] CODE", qorvid::cli::runDecode},
-    Command{"ability", "ability [--data FILE] CHAMPION_ID", qorvid::cli::runAbility},
-    Command{"describe", "describe [--data FILE] item|augment|trait ID", qorvid::cli::runDescribe},
-    Command{"suggest-items", "suggest-items [--data FILE] CHAMPION_ID", qorvid::cli::runSuggestItems},
-    Command{"holders", "holders [--data FILE] ITEM_ID", qorvid::cli::runHolders},
+    Command{"data", "data [--data FILE | --builtin]", qorvid::cli::runData},
+    Command{"decode", "decode [--data FILE | --builtin] CODE", qorvid::cli::runDecode},
+    Command{"ability", "ability [--data FILE | --builtin] CHAMPION_ID", qorvid::cli::runAbility},
+    Command{"describe", "describe [--data FILE | --builtin] item|augment|trait ID", qorvid::cli::runDescribe},
+    Command{"suggest-items", "suggest-items [--data FILE | --builtin] CHAMPION_ID", qorvid::cli::runSuggestItems},
+    Command{"holders", "holders [--data FILE | --builtin] ITEM_ID", qorvid::cli::runHolders},
     Command{"import", "import FILE [--planner FILE] [--patch VERSION]", qorvid::cli::runImport},
-    Command{"related", "related [--data FILE] AUGMENT_ID", qorvid::cli::runRelated},
+    Command{"related", "related [--data FILE | --builtin] AUGMENT_ID", qorvid::cli::runRelated},
+    Command{"trait-champions", "trait-champions [--data FILE | --builtin] TRAIT_ID", qorvid::cli::runTraitChampions},
+    Command{"builds-into", "builds-into [--data FILE | --builtin] ITEM_ID", qorvid::cli::runBuildsInto},
 };
 
 void printUsage(std::ostream& out)

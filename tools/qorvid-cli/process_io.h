@@ -21,4 +21,12 @@ inline std::filesystem::path pathFromUtf8(std::string_view name)
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
+// A file name as UTF-8 text, for messages and for pathFromUtf8 (path::string() is the ANSI code page on
+// Windows).
+inline std::string utf8Of(const std::filesystem::path& file)
+{
+    const std::u8string name = file.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 } // namespace qorvid::cli
