@@ -3,6 +3,7 @@
 #include "data/compiled_in_set_data.h"
 #include "data/mirror_game_file.h"
 #include "data/record.h"
+#include "data/team_planner_codes.h"
 #include "data/text_case.h"
 
 #include <cmath>
@@ -98,8 +99,9 @@ std::optional<int> romanTier(std::string_view assetPath)
 
 class Converter {
 public:
-    Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input)
-        : gameFile_(gameFile), set_(set), input_(input), setNumber_(member(set, "number").get<long long>())
+    Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input, PlannerCodes plannerCodes)
+        : gameFile_(gameFile), set_(set), input_(input), plannerCodes_(std::move(plannerCodes)),
+          setNumber_(member(set, "number").get<long long>())
     {
     }
 
@@ -154,18 +156,6 @@ private:
         return traits;
     }
 
-    std::unordered_map<std::string, int> plannerCodes() const
-    {
-        std::unordered_map<std::string, int> codes;
-        if (!input_.plannerFile || !input_.plannerFile->is_object()) return codes;
-        for (const Json& entry : list(*input_.plannerFile, text(set_, "mutator"))) {
-            const Json& code = member(entry, "team_planner_code");
-            if (code.is_number_integer() && !text(entry, "character_id").empty())
-                codes.try_emplace(std::string(text(entry, "character_id")), code.get<int>());
-        }
-        return codes;
-    }
-
     static bool isPlayable(const Json& champion)
     {
         const Json& cost = member(champion, "cost");
@@ -176,7 +166,7 @@ private:
 
     Json convertChampions() const
     {
-        const auto codes = plannerCodes();
+        const PlannerCodes& codes = plannerCodes_;
         std::unordered_map<std::string, const Json*> compiledInChampions;
         for (const Json& champion : list(compiledInSetData(), "champions"))
             compiledInChampions.emplace(std::string(recordId(champion)), &champion);
@@ -302,6 +292,7 @@ private:
     const Json& gameFile_;
     const Json& set_;
     const MirrorConversionInput& input_;
+    const PlannerCodes plannerCodes_;
     long long setNumber_;
     std::unordered_map<std::string, std::string> traitKeys_; // display name -> trait key
 };
@@ -327,7 +318,9 @@ Result<Json> convertMirrorGameData(const Json& gameFile, const MirrorConversionI
 {
     const Json* set = currentSet(gameFile);
     if (!set) return Result<Json>::failure("the game file holds no set");
-    return Converter(gameFile, *set, input).run();
+    Result<PlannerCodes> codes = readPlannerCodes(input.plannerFile, text(*set, "mutator"));
+    if (!codes) return Result<Json>::failure("the team-planner file " + codes.error());
+    return Converter(gameFile, *set, input, std::move(codes).value()).run();
 }
 
 } // namespace qorvid::data
