@@ -181,7 +181,7 @@ bool isItemStats(const Json& stats)
 {
     if (!stats.is_object() || stats.empty()) return false;
     for (const auto& [key, value] : stats.items()) {
-        const bool known = std::any_of(rawStatTable.begin(), rawStatTable.end(), [&](const RawStat& stat) { return key == stat.key; });
+        const bool known = std::any_of(rawStatTable.begin(), rawStatTable.end(), [&name = key](const RawStat& stat) { return name == stat.key; });
         if (!known || !value.is_number() || value.get<double>() != std::floor(value.get<double>())) return false;
     }
     return true;

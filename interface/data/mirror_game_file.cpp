@@ -11,6 +11,10 @@ namespace qorvid::data {
 namespace {
 
 struct TooDeep {};
+struct TooMany {
+    std::string what;
+    std::size_t bound;
+};
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -43,16 +47,32 @@ bool isBetterSetEntry(const Json& a, const Json& b) { return rankOf(a) > rankOf(
 Result<Json> parseMirrorGameFile(std::string_view text)
 {
     std::string topLevelKey;
+    std::string entryKey;           // the member of the setData entry being read
+    std::size_t setEntries = 0, items = 0, entryListLength = 0;
     std::optional<Json> currentSet; // the best setData entry so far, held outside the tree
-    const Json::parser_callback_t keep = [&topLevelKey, &currentSet](int depth, Json::parse_event_t event, Json& parsed) {
+    const auto count = [](std::size_t& counter, std::size_t bound, const std::string& what) {
+        if (++counter > bound) throw TooMany{what, bound};
+    };
+    const Json::parser_callback_t keep = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
         if (depth > maxJsonDepth) throw TooDeep{};
-        if (depth == 1 && event == Json::parse_event_t::key) {
+        if (depth == 1 && event == Event::key) {
             topLevelKey = parsed.get<std::string>();
             return topLevelKey != "sets";
         }
-        if (depth == 2 && event == Json::parse_event_t::object_end && topLevelKey == "items")
+        if (topLevelKey == "setData" && depth == 3 && event == Event::key) {
+            entryKey = parsed.get<std::string>();
+            entryListLength = 0;
+        }
+        // An element of a list of a setData entry: a champion, a trait, an item or augment name.
+        if (topLevelKey == "setData" && depth == 4 && (event == Event::object_end || event == Event::array_end || event == Event::value))
+            count(entryListLength, maxMirrorSetListLength, entryKey + " in one setData entry");
+        if (depth == 2 && event == Json::parse_event_t::object_end && topLevelKey == "items") {
+            count(items, maxMirrorItems, "items");
             return isConvertibleItem(parsed);
+        }
         if (depth == 2 && event == Json::parse_event_t::object_end && topLevelKey == "setData") {
+            count(setEntries, maxMirrorSetEntries, "setData entries");
             const auto number = parsed.find("number");
             if (number != parsed.end() && number->is_number() && (!currentSet || isBetterSetEntry(parsed, *currentSet)))
                 currentSet = std::move(parsed);
@@ -65,6 +85,9 @@ Result<Json> parseMirrorGameFile(std::string_view text)
         file = Json::parse(text, keep);
     } catch (const TooDeep&) {
         return Result<Json>::failure("nested deeper than " + std::to_string(maxJsonDepth) + " levels");
+    } catch (const TooMany& tooMany) {
+        return Result<Json>::failure("not a game file this program reads: more than " + std::to_string(tooMany.bound) + " "
+                                     + tooMany.what);
     } catch (const Json::parse_error& error) {
         return Result<Json>::failure("not valid JSON (byte " + std::to_string(error.byte) + ")");
     } catch (const Json::exception&) {

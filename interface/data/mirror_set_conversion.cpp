@@ -5,6 +5,7 @@
 #include "data/formula_placeholders.h"
 #include "data/mirror_game_file.h"
 #include "data/record.h"
+#include "data/team_planner_codes.h"
 #include "data/text_case.h"
 
 #include <cmath>
@@ -87,8 +88,9 @@ const Json* currentSet(const Json& gameFile)
 
 class Converter {
 public:
-    Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input)
-        : gameFile_(gameFile), set_(set), input_(input), setNumber_(member(set, "number").get<long long>())
+    Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input, PlannerCodes plannerCodes)
+        : gameFile_(gameFile), set_(set), input_(input), plannerCodes_(std::move(plannerCodes)),
+          setNumber_(member(set, "number").get<long long>())
     {
     }
 
@@ -168,18 +170,6 @@ private:
         }
     }
 
-    std::unordered_map<std::string, int> plannerCodes() const
-    {
-        std::unordered_map<std::string, int> codes;
-        if (!input_.plannerFile || !input_.plannerFile->is_object()) return codes;
-        for (const Json& entry : list(*input_.plannerFile, text(set_, "mutator"))) {
-            const Json& code = member(entry, "team_planner_code");
-            if (code.is_number_integer() && !text(entry, "character_id").empty())
-                codes.try_emplace(std::string(text(entry, "character_id")), code.get<int>());
-        }
-        return codes;
-    }
-
     static bool isPlayable(const Json& champion)
     {
         const Json& cost = member(champion, "cost");
@@ -190,7 +180,7 @@ private:
 
     Json convertChampions() const
     {
-        const auto codes = plannerCodes();
+        const PlannerCodes& codes = plannerCodes_;
         std::unordered_map<std::string, const Json*> compiledInChampions;
         for (const Json& champion : list(compiledInSetData(), "champions"))
             compiledInChampions.emplace(std::string(recordId(champion)), &champion);
@@ -319,6 +309,7 @@ private:
     const Json& gameFile_;
     const Json& set_;
     const MirrorConversionInput& input_;
+    const PlannerCodes plannerCodes_;
     long long setNumber_;
     std::unordered_map<std::string, std::string> traitKeys_; // display name -> trait key
 };
@@ -344,7 +335,9 @@ Result<Json> convertMirrorGameData(const Json& gameFile, const MirrorConversionI
 {
     const Json* set = currentSet(gameFile);
     if (!set) return Result<Json>::failure("the game file holds no set");
-    return Converter(gameFile, *set, input).run();
+    Result<PlannerCodes> codes = readPlannerCodes(input.plannerFile, text(*set, "mutator"));
+    if (!codes) return Result<Json>::failure("the team-planner file " + codes.error());
+    return Converter(gameFile, *set, input, std::move(codes).value()).run();
 }
 
 } // namespace qorvid::data

@@ -56,8 +56,10 @@ int slotValue(std::string_view body, std::size_t pos)
 bool isTeamCode(std::string_view text)
 {
     const std::string_view code = trimmed(text);
+    if (code.size() > maxTeamCodeDigits + maxSetSuffixLength) return false; // before scanning a long paste
     const std::size_t suffix = setSuffixLength(code);
-    if (suffix == 0 || suffix == code.size()) return false;
+    if (suffix == 0 || suffix == code.size() || suffix > maxSetSuffixLength || code.size() - suffix > maxTeamCodeDigits)
+        return false;
     for (const char c : code.substr(0, code.size() - suffix))
         if (hexValue(c) < 0) return false;
     return true;
@@ -78,7 +80,8 @@ DecodedTeam decodeTeamCode(std::string_view code, const RecordViews& champions)
 
     std::string_view body = team.raw;
     if (body.starts_with(versionPrefix)) body.remove_prefix(versionPrefix.size());
-    for (std::size_t pos = 0; pos + digitsPerSlot <= body.size(); pos += digitsPerSlot) {
+    const std::size_t slotDigits = std::min(body.size(), teamCodeSlots * digitsPerSlot);
+    for (std::size_t pos = 0; pos + digitsPerSlot <= slotDigits; pos += digitsPerSlot) {
         const int slot = slotValue(body, pos);
         if (slot < 0) break;
         if (slot == emptySlot) continue;

@@ -31,14 +31,23 @@ struct DecodedTeam {
     bool operator==(const DecodedTeam&) const = default;
 };
 
-// Whether `text`, trimmed, is hexadecimal digits immediately followed by "TFTSet" and decimal digits,
-// e.g. "0235901c35d35634c02534334b000000TFTSet16".
+// The game's codes hold ten slots; no code is decoded beyond them.
+inline constexpr std::size_t teamCodeSlots = 10;
+// The most hexadecimal digits a code holds ("02" and ten 3-digit slots) and the longest set suffix
+// ("TFTSet" and a set number of at most three digits).
+inline constexpr std::size_t maxTeamCodeDigits = 2 + 3 * teamCodeSlots;
+inline constexpr std::size_t maxSetSuffixLength = 6 + 3;
+
+// Whether `text`, trimmed, is at most maxTeamCodeDigits hexadecimal digits immediately followed by
+// "TFTSet" and a set number, e.g. "0235901c35d35634c02534334b000000TFTSet16": a pasted text longer than
+// the game's codes is not one.
 bool isTeamCode(std::string_view text);
 
 // Decodes a team-planner code into the champions of `champions` it names. The code is not trimmed;
 // after an optional "02", every three hexadecimal digits are one slot holding a champion's 12-bit
 // team-planner code (teamPlannerCodeOf); "000" is an empty slot, and a code no champion has is left
-// out. Leftover digits, and everything from a character that is not a hexadecimal digit on, are ignored.
+// out. Leftover digits, slots beyond teamCodeSlots, and everything from a character that is not a
+// hexadecimal digit on, are ignored, so a stored code of any length yields at most ten units.
 DecodedTeam decodeTeamCode(std::string_view code, const RecordViews& champions);
 
 } // namespace qorvid::data

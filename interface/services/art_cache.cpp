@@ -1,6 +1,8 @@
 #include "services/art_cache.h"
 
 #include "data/build_settings.h"
+#include "services/atomic_file_write.h"
+#include "services/regular_file.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ ArtCache::ArtCache(QString directory, Limits limits, QObject* parent)
     : QObject(parent), directory_(std::move(directory)), limits_(limits)
 {
     writer_.setMaxThreadCount(1);
+    network_.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy); // art stays on the mirror
 }
 
 ArtCache::~ArtCache() { writer_.waitForDone(); }
@@ -48,11 +50,25 @@ QString ArtCache::fileOf(const QString& url) const
 QString ArtCache::cachedFile(const QString& url) const
 {
     const QString path = fileOf(url);
-    QFile file(path);
-    if (!file.exists()) return {};
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {};
+    if (!info.isFile() || info.size() > limits_.maxImageBytes) {
+        QFile::remove(path); // not art this cache wrote: downloaded again when asked for
+        return {};
+    }
     // The modification time is the last use: the least recently used files go first.
+    QFile file(path);
     if (file.open(QIODevice::ReadWrite)) file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
     return path;
+}
+
+std::optional<QByteArray> ArtCache::cachedArt(const QString& url) const
+{
+    const QString path = cachedFile(url);
+    if (path.isEmpty()) return std::nullopt;
+    data::Result<QByteArray> bytes = readRegularFile(path, limits_.maxImageBytes + 1);
+    if (!bytes || bytes.value().size() > limits_.maxImageBytes) return std::nullopt;
+    return std::move(bytes).value();
 }
 
 void ArtCache::fetch(const QString& url, Callback callback, std::function<bool()> wanted)
@@ -127,8 +143,7 @@ void ArtCache::settle(const QString& url, std::optional<QByteArray> bytes)
 void ArtCache::store(const QString& url, const QByteArray& bytes)
 {
     QDir().mkpath(directory_); // made on first use: a session without art leaves no folder
-    QSaveFile file(fileOf(url));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return;
+    if (!writeFileAtomically(fileOf(url), bytes)) return; // not cached: downloaded again when asked for
     // Least recently used out first, until the folder is within its bound again.
     QFileInfoList files = QDir(directory_).entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Time | QDir::Reversed);
     std::int64_t total = 0;

@@ -43,8 +43,13 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
-    // The cached file of `url`, marked as just used, or an empty text. Callable from any thread.
+    // The cached file of `url`, marked as just used, or an empty text. Only a regular file within the
+    // image bound counts: anything else in its place (a link to a device, a FIFO, a huge file) is removed.
+    // Callable from any thread.
     QString cachedFile(const QString& url) const;
+    // The bytes of the cached file of `url` (cachedFile), read within the image bound, or nothing.
+    // Callable from any thread.
+    std::optional<QByteArray> cachedArt(const QString& url) const;
     // Downloads `url` into the cache. Callable from any thread; `callback` runs once, on this object's
     // thread, unless `wanted` (asked there before a queued download starts) said nobody waits any more.
     void fetch(const QString& url, Callback callback, std::function<bool()> wanted);

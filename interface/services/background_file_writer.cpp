@@ -1,9 +1,10 @@
 #include "services/background_file_writer.h"
 
+#include "services/atomic_file_write.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qorvid::services {
 
@@ -74,9 +75,8 @@ void BackgroundFileWriter::writeFile(const QByteArray& content) const
 {
     const QString directory = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(directory)) return fail("cannot create the directory " + QDir::toNativeSeparators(directory));
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(content) != content.size() || !file.commit()) fail(file.errorString());
+    if (const data::Result<void> written = writeFileAtomically(filePath_, content); !written)
+        fail(QString::fromStdString(written.error()));
 }
 
 void BackgroundFileWriter::fail(const QString& reason) const

@@ -1,5 +1,8 @@
 #include "services/file_key_value_storage.h"
 
+#include "services/atomic_file_write.h"
+
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 
@@ -79,6 +82,21 @@ void FileKeyValueStorage::clear()
 {
     if (refuseChange("clear")) return;
     replace({});
+}
+
+data::Result<std::string> FileKeyValueStorage::keepAside(const std::string& key, const std::string& problem)
+{
+    using Kept = data::Result<std::string>;
+    const auto found = values_->find(key);
+    if (found == values_->end()) return Kept::failure("there is no value under " + key);
+    const QString aside = filePath_ + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const std::string shownPath = QDir::toNativeSeparators(aside).toStdString();
+    if (const data::Result<void> written = writeFileAtomically(aside, storageFileContent({{key, found->second}})); !written)
+        return Kept::failure("cannot write " + shownPath + ": " + written.error());
+    qWarning().noquote() << QString::fromStdString("[Storage] Kept the unusable value of '" + key + "' as " + shownPath + ": "
+                                                   + problem);
+    report({Problem::Kind::KeptAside, shownPath});
+    return Kept::success(shownPath);
 }
 
 void FileKeyValueStorage::replace(StorageValues values)

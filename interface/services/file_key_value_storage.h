@@ -30,6 +30,7 @@ public:
     struct Problem {
         enum class Kind {
             MovedAside,  // the file was unusable: `detail` is where it was moved
+            KeptAside,   // one value was unusable: `detail` is the file that keeps a copy of it
             Unavailable, // the file cannot be read: `detail` is why
             SaveFailed,  // a change could not be written: `detail` is why
         };
@@ -49,6 +50,9 @@ public:
     void set(const std::string& key, std::string value) override;
     void remove(const std::string& key) override;
     void clear() override;
+    // Writes {key: value} to a file beside the storage file named like a moved-aside one, so it reads
+    // back as a storage file of its own.
+    data::Result<std::string> keepAside(const std::string& key, const std::string& problem) override;
 
     // Waits until every change so far is on disk (or its write has failed).
     void flush() { writer_.flush(); }

@@ -1,6 +1,7 @@
 #include "services/json_object_file.h"
 
 #include "data/json_text.h"
+#include "services/regular_file.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -36,21 +37,22 @@ data::Result<JsonObjectFile> readJsonObjectFile(const QString& path, qint64 maxB
 {
     QFile file(path);
     if (!file.exists()) return Read::success({});
-    if (!file.open(QIODevice::ReadOnly))
-        return Read::failure("cannot read " + displayPath(path) + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.read(maxBytes + 1); // one byte more tells a file that is too large
-    if (file.error() != QFileDevice::NoError)
-        return Read::failure("cannot read " + displayPath(path) + ": " + file.errorString().toStdString());
-    file.close();
-
     JsonObjectFile read;
-    if (bytes.trimmed().isEmpty()) return Read::success(std::move(read)); // holds nothing to keep
-    data::Result<data::Json> object = objectOf(bytes, maxBytes);
-    if (object) {
-        read.object = std::move(object).value();
-        return Read::success(std::move(read));
+    std::string problem;
+    if (isSpecialFile(path)) {
+        problem = "it is not a regular file"; // a FIFO or a device: reading it could block or never end
+    } else {
+        // One byte more than the bound tells a file that is too large.
+        const data::Result<QByteArray> bytes = readRegularFile(path, maxBytes + 1);
+        if (!bytes) return Read::failure(bytes.error());
+        if (bytes.value().trimmed().isEmpty()) return Read::success(std::move(read)); // holds nothing to keep
+        data::Result<data::Json> object = objectOf(bytes.value(), maxBytes);
+        if (object) {
+            read.object = std::move(object).value();
+            return Read::success(std::move(read));
+        }
+        problem = object.error();
     }
-    const std::string& problem = object.error();
 
     const QString aside = path + QStringLiteral(".unreadable-") + QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!file.rename(aside))

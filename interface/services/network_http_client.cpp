@@ -23,8 +23,29 @@ std::string tooLargeMessage(std::int64_t limit)
 void abandon(QNetworkReply* reply, QNetworkAccessManager* network)
 {
     QObject::disconnect(reply, &QNetworkReply::downloadProgress, nullptr, nullptr);
+    QObject::disconnect(reply, &QNetworkReply::metaDataChanged, nullptr, nullptr);
     reply->abort();
     network->clearConnectionCache();
+}
+
+// Whether the reply's error only restates its HTTP error status (404, 500…): such a response is an
+// answer like any other. Every other error (a reset connection, a body that failed to decompress, a
+// refused redirect) means the body is not the server's whole answer.
+bool isStatusError(QNetworkReply::NetworkError error, int status)
+{
+    if (status < 400) return false;
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+std::string failureReason(QNetworkReply* reply)
+{
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        return "the server redirected to " + reply->header(QNetworkRequest::LocationHeader).toUrl().toString().toStdString()
+            + ", away from the address asked";
+    QString reason = reply->errorString(); // some end with ": " and no detail ("Decompression failed: ")
+    while (reason.endsWith(u':') || reason.endsWith(u' ')) reason.chop(1);
+    return reason.toStdString();
 }
 
 } // namespace
@@ -32,7 +53,8 @@ void abandon(QNetworkReply* reply, QNetworkAccessManager* network)
 NetworkHttpClient::NetworkHttpClient(Limits limits, QObject* parent)
     : QObject(parent), limits_(limits), network_(new QNetworkAccessManager(this))
 {
-    network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects stay on the asked address's scheme, host and port: a mirror never sends us elsewhere.
+    network_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 void NetworkHttpClient::get(data::HttpRequest request, Handler done)
@@ -74,12 +96,21 @@ void NetworkHttpClient::get(data::HttpRequest request, Handler done)
         if (progress) progress(received, total);
     });
 
+    // A declared size above the bound is refused at the headers, before any of the body is waited for.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, finish, network = network_, maxBytes] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!declared.isValid() || declared.toLongLong() <= maxBytes) return;
+        finish(data::Result<data::HttpResponse>::failure(tooLargeMessage(maxBytes)));
+        abandon(reply, network);
+    });
+
     connect(reply, &QNetworkReply::finished, reply, [reply, finish, answered] {
         reply->deleteLater();
         if (*answered) return; // abandoned: nothing left to read
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
-            finish(data::Result<data::HttpResponse>::failure(reply->errorString().toStdString()));
+        const bool failed = reply->error() != QNetworkReply::NoError && !isStatusError(reply->error(), status.toInt());
+        if (!status.isValid() || failed) {
+            finish(data::Result<data::HttpResponse>::failure(failureReason(reply)));
             return;
         }
         finish(data::Result<data::HttpResponse>::success({status.toInt(), reply->readAll().toStdString()}));

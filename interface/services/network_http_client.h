@@ -11,8 +11,10 @@ class QNetworkAccessManager;
 
 namespace qorvid::services {
 
-// The data layer's HttpClient over Qt's network access: HTTPS (and plain HTTP), redirects followed,
-// bounded in time and in size. A download that runs too long or grows too large is a failure, never a
+// The data layer's HttpClient over Qt's network access: HTTPS (and plain HTTP), redirects followed
+// within the asked address's origin, bounded in time and in size (a declared size above the bound is
+// refused at the headers). A connection lost or a body that cannot be decoded is a failure with the
+// network's reason, even after a status arrived. A download that runs too long or grows too large is a failure, never a
 // hang or an exhausted memory. Lives on, and answers on, the thread that created it.
 class NetworkHttpClient : public QObject, public data::HttpClient {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "state/app_records.h"
 
+#include "data/team_code.h"
+
 namespace qorvid::state {
 
 RecordPtr shareRecord(data::Json record) { return std::make_shared<const data::Json>(std::move(record)); }
@@ -15,6 +17,15 @@ RecordPtr customComp(std::string id, std::string name, std::string teamCode, lon
 {
     return shareRecord(
         {{"id", std::move(id)}, {"name", std::move(name)}, {"teamCode", std::move(teamCode)}, {"timestamp", timestamp}});
+}
+
+bool isWithinStoredBounds(const data::Json& record)
+{
+    const auto within = [&](const char* key, std::size_t maxLength) {
+        const auto found = record.find(key);
+        return found == record.end() || (found->is_string() && found->get_ref<const std::string&>().size() <= maxLength);
+    };
+    return within("name", maxRecordNameLength) && within("teamCode", data::maxTeamCodeDigits + data::maxSetSuffixLength);
 }
 
 RecordPtr onboardingTask(std::string id, std::string label, std::string icon, bool completed, bool dismissed)

@@ -28,6 +28,14 @@ RecordPtr recentSearch(std::string id, std::string type, std::string name, long 
 RecordPtr customComp(std::string id, std::string name, std::string teamCode, long long timestamp);
 inline constexpr std::string_view customCompIdPrefix = "custom-";
 
+// The longest name a stored record may carry: far above any name the game or the player gives, short
+// enough for a row to draw at once.
+inline constexpr std::size_t maxRecordNameLength = 200;
+
+// Whether a stored record (outside input) is within what the views draw at once: a "name" of at most
+// maxRecordNameLength bytes and a "teamCode" no longer than the game's codes, when it has them.
+bool isWithinStoredBounds(const data::Json& record);
+
 // A first-use task: {id, label, icon, completed, dismissed}.
 RecordPtr onboardingTask(std::string id, std::string label, std::string icon, bool completed, bool dismissed);
 

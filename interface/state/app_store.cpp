@@ -79,7 +79,8 @@ AppStore::AppStore(KeyValueStorage& storage, const Clock& clock, std::string_vie
             state = migrateAppState(std::move(state), *stored->version, *snapshot.onboardingTasks);
             migrated = true;
         }
-        mergePersistedFields(snapshot, state);
+        if (const std::size_t leftOut = mergePersistedFields(snapshot, state))
+            storage_.keepAside(std::to_string(leftOut) + " of its entries are not records or exceed the stored bounds");
     }
     current_ = std::make_shared<const AppSnapshot>(std::move(snapshot));
     if (migrated) persist();

@@ -14,19 +14,25 @@ data::Json listJson(const RecordsPtr& records)
     return list;
 }
 
-// Takes the stored list's records, at most `limit` of them (a stored list is outside input).
-void mergeList(RecordsPtr& field, const data::Json& stored, const char* key,
-               std::size_t limit = std::numeric_limits<std::size_t>::max())
+// Takes the stored list's usable records, at most `limit` of them (a stored list is outside input);
+// answers how many entries it left out as unusable.
+std::size_t mergeList(RecordsPtr& field, const data::Json& stored, const char* key,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max())
 {
     const auto found = stored.find(key);
-    if (found == stored.end() || !found->is_array()) return;
+    if (found == stored.end() || !found->is_array()) return 0;
     Records records;
     records.reserve(std::min(found->size(), limit));
+    std::size_t leftOut = 0;
     for (const data::Json& entry : *found) {
         if (records.size() == limit) break;
-        if (entry.is_object()) records.push_back(shareRecord(entry));
+        if (entry.is_object() && isWithinStoredBounds(entry))
+            records.push_back(shareRecord(entry));
+        else
+            ++leftOut;
     }
     field = shareRecords(std::move(records));
+    return leftOut;
 }
 
 } // namespace
@@ -43,17 +49,18 @@ data::Json persistedFields(const AppSnapshot& snapshot)
     };
 }
 
-void mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored)
+std::size_t mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored)
 {
-    if (!stored.is_object()) return;
-    mergeList(snapshot.favorites, stored, "favorites");
-    mergeList(snapshot.recentSearches, stored, "recentSearches", maxRecentSearches);
-    mergeList(snapshot.customComps, stored, "customComps");
-    mergeList(snapshot.onboardingTasks, stored, "onboardingTasks");
+    if (!stored.is_object()) return 0;
+    std::size_t leftOut = mergeList(snapshot.favorites, stored, "favorites");
+    leftOut += mergeList(snapshot.recentSearches, stored, "recentSearches", maxRecentSearches);
+    leftOut += mergeList(snapshot.customComps, stored, "customComps");
+    leftOut += mergeList(snapshot.onboardingTasks, stored, "onboardingTasks");
     if (const auto shown = stored.find("onboardingCelebrationShown"); shown != stored.end() && shown->is_boolean())
         snapshot.onboardingCelebrationShown = shown->get<bool>();
     if (const auto tab = stored.find("activeTab"); tab != stored.end() && tab->is_string())
         snapshot.activeTab = tab->get<std::string>();
+    return leftOut;
 }
 
 const std::string& PersistedFieldsText::of(const AppSnapshot& snapshot)

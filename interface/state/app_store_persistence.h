@@ -18,8 +18,9 @@ data::Json persistedFields(const AppSnapshot& snapshot);
 
 // Shallow merge of a stored state into a snapshot: each persisted field present in `stored` replaces the
 // snapshot's value as a whole; absent fields keep theirs. A field of the wrong JSON type is not taken
-// (stored text is parsed, never trusted), and list entries that are not objects are dropped.
-void mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored);
+// (stored text is parsed, never trusted), and list entries that are not objects or are beyond the stored
+// bounds (isWithinStoredBounds) are left out. Answers how many entries were left out.
+std::size_t mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored);
 
 // The JSON text of a snapshot's persisted fields, serialised again only when one of them changed (a
 // keystroke rewrites the stored value without serialising the lists again).

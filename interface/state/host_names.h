@@ -14,6 +14,10 @@ inline constexpr char openSettings[] = "open_settings";
 inline constexpr char updateGlobalHotkey[] = "update_global_hotkey";
 } // namespace hostCommand
 
+// The member of load_data's answer, beside "data" and "timestamp", that names where an unreadable stored
+// file was moved aside; present once, in the first answer after the move.
+inline constexpr char movedAsideToMember[] = "movedAsideTo";
+
 namespace hostEvent {
 // Told to the pages when the hotkey has shown the palette; its payload is null.
 inline constexpr char windowToggled[] = "window-toggled";

@@ -25,7 +25,17 @@ void InterfaceStartup::start(std::function<void()> loadingEnded)
 
 void InterfaceStartup::loadData(std::function<void()> loadingEnded)
 {
-    services_.pipeline.loadStoredSetData([this, loadingEnded](data::SetDataPtr stored) {
+    services_.pipeline.loadStoredSetData([this, loadingEnded](data::SetDataPtr stored, const std::string& movedAsideTo) {
+        if (!movedAsideTo.empty())
+            services_.notifier.notify(Notification{
+                .kind = Notification::Kind::Error,
+                .title = "Stored game data could not be read",
+                .id = {},
+                .description = "It was kept as " + movedAsideTo + ". The built-in data is used until the next Update Data.",
+                .actionLabel = {},
+                .action = {},
+                .durationMs = storedDataNoticeDurationMs,
+            });
         if (!stored) {
             data::Json document = data::loadCompiledInSetData();
             if (document.is_null())

@@ -13,6 +13,7 @@ namespace qorvid::state {
 
 inline constexpr int staleReminderDelayMs = 2000;
 inline constexpr int staleReminderDurationMs = 10000;
+inline constexpr int storedDataNoticeDurationMs = 10000; // the notice of a stored set file moved aside
 
 // What the interface does from the moment its stores are restored until the palette is usable: put the
 // set data in place (the host's stored copy when valid, else the compiled-in dataset), re-apply a

@@ -21,6 +21,10 @@ public:
     virtual void remove(const std::string& key) = 0;
     // Removes every key (the settings view's "Clear Local Storage").
     virtual void clear() = 0;
+    // Keeps a copy of the value under `key` where no later change overwrites it, because the value could
+    // not be used (`problem` says why), and tells the player. Answers where the copy is, or why none
+    // could be made.
+    virtual data::Result<std::string> keepAside(const std::string& key, const std::string& problem) = 0;
 };
 
 } // namespace qorvid::state

@@ -14,4 +14,13 @@ void MemoryStorage::remove(const std::string& key) { values_.erase(key); }
 
 void MemoryStorage::clear() { values_.clear(); }
 
+data::Result<std::string> MemoryStorage::keepAside(const std::string& key, const std::string& /*problem*/)
+{
+    const auto found = values_.find(key);
+    if (found == values_.end()) return data::Result<std::string>::failure("there is no value under " + key);
+    std::string asideKey = key + std::string(keptAsideSuffix);
+    values_.insert_or_assign(asideKey, found->second);
+    return data::Result<std::string>::success(std::move(asideKey));
+}
+
 } // namespace qorvid::state

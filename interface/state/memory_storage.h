@@ -13,6 +13,9 @@ public:
     void set(const std::string& key, std::string value) override;
     void remove(const std::string& key) override;
     void clear() override;
+    // The copy goes under the key followed by keptAsideSuffix.
+    data::Result<std::string> keepAside(const std::string& key, const std::string& problem) override;
+    static constexpr std::string_view keptAsideSuffix = ".unreadable";
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

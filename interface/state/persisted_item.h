@@ -23,10 +23,15 @@ public:
     const std::string& key() const { return key_; }
     int version() const { return version_; }
 
-    // Reads the stored value; done once, when the store is created. Nothing when there is no value or it
-    // does not parse as a JSON object. When the storage cannot be read at all it is taken as unavailable:
-    // every later write is dropped with a console warning.
+    // Reads the stored value; done once, when the store is created. Nothing when there is no value, or
+    // when it is not a JSON object whose "state", if present, is an object: such a value is kept aside
+    // (keepAside) before the defaults stand. When the storage cannot be read at all it is taken as
+    // unavailable: every later write is dropped with a console warning.
     std::optional<Stored> restore();
+
+    // Keeps the stored value aside because it could not be used whole (`problem` says why), so the next
+    // write loses nothing. When no copy can be made, the item is taken as unavailable instead.
+    void keepAside(const std::string& problem);
 
     // Replaces the stored value with the given persisted fields (JSON text of an object).
     void write(std::string_view stateText);

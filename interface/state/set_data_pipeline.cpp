@@ -184,22 +184,25 @@ void SetDataPipeline::updateSetData(std::function<void(UpdateResult)> done, Down
     }, std::move(progress));
 }
 
-void SetDataPipeline::loadStoredSetData(std::function<void(data::SetDataPtr)> done)
+void SetDataPipeline::loadStoredSetData(std::function<void(data::SetDataPtr, std::string)> done)
 {
     host_.invoke(hostCommand::loadData, data::Json::object(), [this, done](HostBridge::Reply reply) {
         if (!reply) {
             logToConsole("[DataUpdater] Load failed: " + reply.error());
-            return done(nullptr);
+            return done(nullptr, {});
         }
         const data::Json& stored = reply.value();
+        const auto aside = stored.find(movedAsideToMember);
+        std::string movedAsideTo = aside != stored.end() && aside->is_string() ? aside->get<std::string>() : std::string();
         const auto document = stored.find("data");
-        if (document == stored.end() || document->is_null() || !validateSetData(*document)) return done(nullptr);
+        if (document == stored.end() || document->is_null() || !validateSetData(*document))
+            return done(nullptr, std::move(movedAsideTo));
         const auto timestamp = stored.find("timestamp");
         const long long storedTime =
             timestamp != stored.end() && timestamp->is_number_integer() ? timestamp->get<long long>() : 0;
         data::SetDataPtr setData = data::makeSetData(data::mergeBuiltInComps(*document));
         store_.setData(setData, storedTime);
-        done(std::move(setData));
+        done(std::move(setData), std::move(movedAsideTo));
     });
 }
 

@@ -65,8 +65,9 @@ public:
     void updateSetData(std::function<void(UpdateResult)> done, DownloadProgress progress = {});
 
     // The host's stored copy (load_data), validated and merged, put into the store with its stored
-    // time; null when none is stored, the copy fails validation, or the host fails.
-    void loadStoredSetData(std::function<void(data::SetDataPtr)> done);
+    // time; null when none is stored, the copy fails validation, or the host fails. `movedAsideTo` is
+    // where the host moved an unreadable stored file, empty when it moved none.
+    void loadStoredSetData(std::function<void(data::SetDataPtr, std::string movedAsideTo)> done);
 
 private:
     void fetchFromMirror(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress);

@@ -1,22 +1,17 @@
 #include "commands/json_store.h"
 
+#include "services/atomic_file_write.h"
 #include "services/json_object_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qorvid::host {
 
 namespace {
-std::string text(const QString& string)
-{
-    return string.toStdString();
-}
-
 std::string displayPath(const QString& path)
 {
-    return text(QDir::toNativeSeparators(path));
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 } // namespace
@@ -51,11 +46,9 @@ data::Result<void> JsonStore::Session::save()
     } catch (const data::Json::exception& error) {
         return Done::failure(std::string("the stored values cannot be written as JSON: ") + error.what());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Done::failure("cannot write " + displayPath(path) + ": " + text(file.errorString()));
-    file.write(serialised.data(), static_cast<qint64>(serialised.size()));
-    if (!file.commit()) return Done::failure("cannot write " + displayPath(path) + ": " + text(file.errorString()));
+    const QByteArray content(serialised.data(), static_cast<qsizetype>(serialised.size()));
+    if (const data::Result<void> written = services::writeFileAtomically(path, content); !written)
+        return Done::failure("cannot write " + displayPath(path) + ": " + written.error());
     return Done::success();
 }
 
@@ -73,7 +66,9 @@ data::Result<void> JsonStore::load()
 {
     data::Result<services::JsonObjectFile> read = services::readJsonObjectFile(filePath_, maxFileBytes);
     if (!read) return data::Result<void>::failure(read.error());
-    contents_ = std::move(read).value().object;
+    services::JsonObjectFile file = std::move(read).value();
+    contents_ = std::move(file.object);
+    movedAsideTo_ = std::move(file.movedAsideTo);
     return data::Result<void>::success();
 }
 

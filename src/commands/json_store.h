@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qorvid::host {
 
@@ -49,12 +50,17 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
+    // Where the file was moved aside when it was read, once: later calls answer an empty text, so it is
+    // announced once. Only while a session is open.
+    QString takeMovedAsideTo() { return std::exchange(movedAsideTo_, {}); }
+
 private:
     data::Result<void> load();
 
     const QString filePath_;
     std::mutex mutex_;
     std::optional<data::Json> contents_; // the object, once read
+    QString movedAsideTo_;
 };
 
 } // namespace qorvid::host

@@ -4,6 +4,9 @@
 #include "commands/json_store.h"
 #include "commands/stored_set_data.h"
 #include "lib/host_log.h"
+#include "state/host_names.h"
+
+#include <QDir>
 
 namespace qorvid::host {
 
@@ -30,7 +33,10 @@ CommandReply loadData(JsonStore& store)
     auto opened = store.open();
     if (!opened.ok()) return rejected(errors::accessStore, opened.error());
     const JsonStore::Session session = std::move(opened).value();
-    return resolved(storedSetData(session.value(setDataMember), session.value(lastUpdateMember)));
+    data::Json answer = storedSetData(session.value(setDataMember), session.value(lastUpdateMember));
+    if (const QString aside = store.takeMovedAsideTo(); !aside.isEmpty())
+        answer[state::movedAsideToMember] = QDir::toNativeSeparators(aside).toStdString();
+    return resolved(std::move(answer));
 }
 
 CommandReply clearData(JsonStore& store)

@@ -9,6 +9,7 @@
 #include "lib/host_windows.h"
 #include "lib/hotkey/toggle_handler.h"
 #include "lib/instance_channel.h"
+#include "lib/platform_start_guard.h"
 #include "lib/toggle_command_hint.h"
 #include "lib/tray_icon.h"
 #include "lib/window_labels.h"
@@ -27,6 +28,7 @@
 #include <QQuickStyle>
 
 #include <cstdio>
+#include <optional>
 
 namespace qorvid::host {
 
@@ -71,7 +73,13 @@ InstanceRequest requestOf(StartAction action)
 int sendOnly(int argc, char** argv, InstanceRequest request)
 {
     QCoreApplication app(argc, argv);
-    if (InstanceChannel::sendToRunning(request)) return 0;
+    switch (InstanceChannel::sendToRunning(request)) {
+    case InstanceChannel::Sent::Answered: return 0;
+    case InstanceChannel::Sent::NoAnswer:
+        reportFatal(QStringLiteral("Qorvid runs but does not answer"));
+        return startFailureExitCode;
+    case InstanceChannel::Sent::NoInstance: break;
+    }
     reportFatal(QStringLiteral("Qorvid is not running"));
     return notRunningExitCode;
 }
@@ -127,7 +135,9 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
     }
 
     applyGraphicsChoice();
+    std::optional<PlatformStartGuard> startGuard(std::in_place);
     QApplication app(argc, argv);
+    startGuard.reset();
     // Windows close on their own terms: a hidden palette is not closed, so Qt's own rule (quit when no
     // window is visible) would end the process too early.
     app.setQuitOnLastWindowClosed(false);

@@ -3,9 +3,11 @@
 #include "lib/app_identity.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 
 #include <array>
@@ -76,6 +78,8 @@ QString instanceLockPath()
 InstanceChannel::InstanceChannel(QObject* parent) : QObject(parent)
 {
     connect(&server_, &QLocalServer::newConnection, this, &InstanceChannel::onConnection);
+    listenCheck_.setInterval(listenCheckMs);
+    connect(&listenCheck_, &QTimer::timeout, this, &InstanceChannel::listenAgainIfClosed);
 }
 
 InstanceChannel::~InstanceChannel() = default;
@@ -87,11 +91,14 @@ InstanceChannel::Delivery InstanceChannel::deliver(InstanceRequest request)
     if (!socket.waitForConnected(connectTimeoutMs)) return Delivery::NoInstance;
     socket.write(nameOf(request).toByteArray() + '\n');
     socket.flush();
-    // A busy instance reads the request later: once written, it is never sent a second time.
+    // A busy instance reads the request later: once written, it is never sent a second time unless the
+    // instance closed the connection without answering (it answers every request it takes). Only its
+    // answer says the request was taken.
     const QDeadlineTimer deadline(answerTimeoutMs);
     while (!socket.canReadLine() && !deadline.hasExpired())
         if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
-    return Delivery::Delivered;
+    if (socket.canReadLine()) return socket.readLine() == answer ? Delivery::Answered : Delivery::Refused;
+    return socket.state() == QLocalSocket::ConnectedState ? Delivery::Silent : Delivery::Refused;
 }
 
 bool InstanceChannel::instanceHoldsLock()
@@ -102,20 +109,42 @@ bool InstanceChannel::instanceHoldsLock()
     return probe.error() == QLockFile::LockFailedError;
 }
 
-bool InstanceChannel::sendToRunning(InstanceRequest request)
+InstanceChannel::Sent InstanceChannel::sendToRunning(InstanceRequest request)
 {
     const QDeadlineTimer deadline(startingInstanceWaitMs);
-    while (deliver(request) == Delivery::NoInstance) {
-        if (!instanceHoldsLock() || deadline.hasExpired()) return false;
+    for (;;) {
+        switch (deliver(request)) {
+        case Delivery::Answered: return Sent::Answered;
+        case Delivery::Silent: return Sent::NoAnswer;
+        case Delivery::Refused:
+            if (deadline.hasExpired()) return Sent::NoAnswer;
+            break;
+        case Delivery::NoInstance:
+            if (!instanceHoldsLock() || deadline.hasExpired()) return Sent::NoInstance;
+            break;
+        }
         QThread::msleep(retryPauseMs);
     }
-    return true;
+}
+
+bool InstanceChannel::reclaimUnansweredLock(bool waitedEnough)
+{
+    qint64 pid = 0;
+    QString host, program;
+    // A lock that names no process of this host (empty, garbled, written elsewhere) has no owner that
+    // could still be starting; one that does gets the time a starting instance needs to answer.
+    const bool namesALocalProcess = lock_->getLockInfo(&pid, &host, &program) && pid > 0
+                                    && (host.isEmpty() || host == QSysInfo::machineHostName());
+    if (namesALocalProcess && !waitedEnough) return false;
+    // Fails while a live process holds the lock file open and locked: a running owner keeps it.
+    return lock_->removeStaleLockFile();
 }
 
 InstanceChannel::Claim InstanceChannel::claim(InstanceRequest request)
 {
     lock_ = std::make_unique<QLockFile>(instanceLockPath());
-    // Held for the whole run: only a holder that no longer runs makes the lock stale, never its age.
+    // Held for the whole run: only a holder that no longer runs or never answers makes the lock stale,
+    // never its age.
     lock_->setStaleLockTime(0);
     const QDeadlineTimer deadline(startingInstanceWaitMs);
     while (!lock_->tryLock(0)) {
@@ -123,7 +152,8 @@ InstanceChannel::Claim InstanceChannel::claim(InstanceRequest request)
             error_ = QStringLiteral("cannot create the lock file %1").arg(instanceLockPath());
             return Claim::Failed;
         }
-        if (deliver(request) == Delivery::Delivered) return Claim::Answered;
+        if (deliver(request) == Delivery::Answered) return Claim::Answered;
+        if (reclaimUnansweredLock(deadline.hasExpired())) continue;
         if (deadline.hasExpired()) {
             qint64 pid = 0;
             QString host, program;
@@ -133,35 +163,72 @@ InstanceChannel::Claim InstanceChannel::claim(InstanceRequest request)
         }
         QThread::msleep(retryPauseMs);
     }
-    // The lock is ours, so a socket still there was left by a run that ended without removing it.
-    QLocalServer::removeServer(instanceSocketName());
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(instanceSocketName())) {
+    if (!listen()) {
         error_ = QStringLiteral("cannot listen on %1: %2").arg(instanceSocketName(), server_.errorString());
         return Claim::Failed;
     }
+    listenCheck_.start();
     return Claim::Claimed;
+}
+
+bool InstanceChannel::listen()
+{
+    // The lock is ours, so a socket still there was left by a run that ended without removing it.
+    QLocalServer::removeServer(instanceSocketName());
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    return server_.listen(instanceSocketName());
+}
+
+void InstanceChannel::listenAgainIfClosed()
+{
+    // The server closes itself when accepting a connection fails (no file descriptor left).
+    if (server_.isListening() || listen()) return;
+    qWarning().noquote() << "Cannot listen on" << instanceSocketName() << "yet:" << server_.errorString();
 }
 
 void InstanceChannel::onConnection()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) return;
-            const QByteArray line = socket->readLine().trimmed();
-            const auto request = requestNamed(line);
-            if (!request) {
-                socket->disconnectFromServer();
-                return;
-            }
-            // Answered before it runs: a quit ends the process before it could answer.
-            socket->write(answer);
-            socket->flush();
-            socket->disconnectFromServer();
-            if (onRequest_) onRequest_(*request);
-        });
+        if (connections_.size() >= maxConnections) {
+            QLocalSocket* oldest = connections_.takeFirst();
+            oldest->abort();
+            oldest->deleteLater();
+        }
+        take(socket);
     }
+}
+
+void InstanceChannel::take(QLocalSocket* socket)
+{
+    connections_.append(socket);
+    connect(socket, &QObject::destroyed, this, [this, socket] { connections_.removeOne(socket); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    const auto drop = [socket] {
+        socket->abort();
+        socket->deleteLater();
+    };
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, drop);
+    idle->start(idleConnectionMs);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, drop, idle] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > maxRequestBytes) drop(); // no request is this long
+            return;
+        }
+        idle->stop();
+        const QByteArray line = socket->readLine(maxRequestBytes + 1).trimmed();
+        const auto request = requestNamed(line);
+        if (!request) {
+            socket->disconnectFromServer();
+            return;
+        }
+        // Answered before it runs: a quit ends the process before it could answer.
+        socket->write(answer);
+        socket->flush();
+        socket->disconnectFromServer();
+        if (onRequest_) onRequest_(*request);
+    });
 }
 
 } // namespace qorvid::host

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome {
@@ -14,7 +16,8 @@ struct Outcome {
     QByteArray out, err;
 };
 
-Outcome runProgram(const QString& program, const QStringList& arguments)
+// `outputFile`: where standard output goes instead of being read back.
+Outcome runProgram(const QString& program, const QStringList& arguments, const QString& outputFile = {})
 {
     // Never the user's own data directory: an empty one of this run's.
     static const QTemporaryDir dataDirectory;
@@ -22,6 +25,7 @@ Outcome runProgram(const QString& program, const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QORVID_DATA_DIR"), dataDirectory.path());
     cli.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) cli.setStandardOutputFile(outputFile);
     cli.start(program, arguments);
     Outcome run;
     if (!cli.waitForFinished(120000)) {
@@ -37,7 +41,10 @@ Outcome runProgram(const QString& program, const QStringList& arguments)
     return run;
 }
 
-Outcome runCli(const QStringList& arguments) { return runProgram(QStringLiteral(QORVID_CLI), arguments); }
+Outcome runCli(const QStringList& arguments, const QString& outputFile = {})
+{
+    return runProgram(QStringLiteral(QORVID_CLI), arguments, outputFile);
+}
 
 QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& content)
 {
@@ -61,7 +68,8 @@ TEST(CliInput, HostileInputIsOneLineOfOursAndStatusTwo)
     const QByteArray deep = "{\"champions\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
     const InputCase cases[] = {
         {"deep nesting", deep, nullptr, {}, "is nested deeper than 256 levels"},
-        {"endless input", {}, "/dev/zero", {}, "/dev/zero is larger than 64 MiB"},
+        {"an endless device", {}, "/dev/zero", {}, "/dev/zero is not a regular file"},
+        {"larger than the bound", QByteArray(64 * 1024 * 1024 + 1, ' '), nullptr, {}, "is larger than 64 MiB"},
         {"a directory", {}, "/", {}, "/ is a directory, not a file"},
         {"invalid UTF-8", "{\"setName\": \"\xff\xfe\"}", nullptr, {}, "is not valid JSON (byte 14)"},
         {"truncated", "{\"setName\": ", nullptr, {}, "is not valid JSON (byte 13)"},
@@ -77,6 +85,34 @@ TEST(CliInput, HostileInputIsOneLineOfOursAndStatusTwo)
         EXPECT_TRUE(run.err.startsWith("qorvid-cli data: ")) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(c.message + "\n")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+// A FIFO as input would block the open (or wait for a writer forever); a full disk as output loses the
+// result: both are failures, at once.
+TEST(CliInput, SpecialFilesAndALostOutputAreFailures)
+{
+    const QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QStringList arguments;
+        QString outputFile;
+        QByteArray error;
+    } cases[] = {
+        {{"search", "--data", fifo, "ahri"}, {}, "qorvid-cli search: " + fifo.toUtf8() + " is not a regular file\n"},
+        {{"import", fifo}, {}, "qorvid-cli import: " + fifo.toUtf8() + " is not a regular file\n"},
+        {{"import", writeFile(dir, "game.json", R"({"setData": [], "items": []})"), "--planner", fifo}, {},
+         "qorvid-cli import: " + fifo.toUtf8() + " is not a regular file\n"},
+        {{"data"}, "/dev/full", "qorvid-cli data: cannot write the output: No space left on device\n"},
+        {{"search", "ahri"}, "/dev/full", "qorvid-cli search: cannot write the output: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = runCli(c.arguments, c.outputFile);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, c.error);
     }
 }
 

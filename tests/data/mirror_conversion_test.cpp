@@ -148,6 +148,14 @@ const Json& withId(const Json& list, std::string_view id)
 
 using Strings = std::vector<std::string>;
 
+std::string repeated(std::string_view part, std::size_t times)
+{
+    std::string text;
+    text.reserve(part.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
 } // namespace
 
 TEST(MirrorGameFile, KeepsOnlyWhatTheConversionReads)
@@ -165,6 +173,17 @@ TEST(MirrorGameFile, KeepsOnlyWhatTheConversionReads)
     EXPECT_EQ(kept.size(), 18u);
 }
 
+TEST(MirrorGameFile, TakesListsUpToTheirBounds)
+{
+    const std::string champion = R"({"apiName": "TFT16_A", "name": "A", "cost": 1, "traits": ["T"]},)";
+    const std::string atTheBounds = R"({"items": [)" + repeated("{},", d::maxMirrorItems - 1) + R"({}], "setData": [)"
+        + repeated(R"({"number": 1},)", d::maxMirrorSetEntries - 1) + R"({"number": 16, "mutator": "TFTSet16", "champions": [)"
+        + repeated(champion, d::maxMirrorSetListLength - 1) + champion.substr(0, champion.size() - 1) + "]}]}";
+    const Json file = parsedGameFile(atTheBounds.c_str());
+    ASSERT_EQ(file["setData"].size(), 1u);
+    EXPECT_EQ(file["setData"][0]["champions"].size(), d::maxMirrorSetListLength);
+}
+
 TEST(MirrorGameFile, RefusesWhatIsNotTheGameFile)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -173,6 +192,15 @@ TEST(MirrorGameFile, RefusesWhatIsNotTheGameFile)
         {"{\"items\": [], \"setData\": {}}", "not the game file: it has no setData list"},
         {"{\"setData\": []}", "not the game file: it has no items list"},
         {std::string(300, '[') + std::string(300, ']'), "nested deeper than 256 levels"},
+        {R"({"items": [], "setData": [{"number": 16, "champions": [)" + repeated("{},", d::maxMirrorSetListLength) + "{}]}]}",
+         "not a game file this program reads: more than 5000 champions in one setData entry"},
+        {R"({"items": [], "setData": [{"number": 16, "traits": [], "augments": [)" + repeated("\"a\",", d::maxMirrorSetListLength)
+             + "\"a\"]}]}",
+         "not a game file this program reads: more than 5000 augments in one setData entry"},
+        {R"({"setData": [], "items": [)" + repeated("{},", d::maxMirrorItems) + "{}]}",
+         "not a game file this program reads: more than 50000 items"},
+        {R"({"items": [], "setData": [)" + repeated(R"({"number": 1},)", d::maxMirrorSetEntries) + "{}]}",
+         "not a game file this program reads: more than 1000 setData entries"},
     };
     for (const auto& [text, reason] : cases) {
         const d::Result<Json> file = d::parseMirrorGameFile(text);
@@ -229,6 +257,44 @@ TEST(MirrorConversion, BuildsChampionsUnderOurNames)
     EXPECT_EQ(newcomer["stats"]["attackDamage"], nullptr);
     EXPECT_EQ(newcomer["imageUrl"], "");
     EXPECT_FALSE(withId(champions, "tft16_pet").contains("teamPlannerCode")); // a code that is no number
+}
+
+TEST(MirrorConversion, RefusesAPlannerFileWhoseCodesCannotTellChampionsApart)
+{
+    const Json gameFile = parsedGameFile(twoSetsGameFile);
+    const struct {
+        const char* planner;
+        const char* error; // nullptr: converted
+        int briarCode = 0;  // once converted; 0: none
+    } cases[] = {
+        {R"({"TFTSet16": [{"character_id": "TFT16_Briar", "team_planner_code": 815},
+                          {"character_id": "TFT16_Galio", "team_planner_code": 815}]})",
+         "the team-planner file gives the code 815 to both TFT16_Briar and TFT16_Galio"},
+        {R"({"TFTSet16": [{"character_id": "TFT16_Briar", "team_planner_code": 4096}]})",
+         "the team-planner file gives TFT16_Briar the code 4096, outside 1 to 4095"},
+        {R"({"TFTSet16": [{"character_id": "TFT16_Briar", "team_planner_code": -3}]})",
+         "the team-planner file gives TFT16_Briar the code -3, outside 1 to 4095"},
+        {R"({"TFTSet16": [{"character_id": "TFT16_Briar", "team_planner_code": 18446744073709551615}]})",
+         "the team-planner file gives TFT16_Briar the code 18446744073709551615, outside 1 to 4095"},
+        {R"({"TFTSet16": [{"character_id": "TFT16_Briar", "team_planner_code": 4095},
+                          {"character_id": "TFT16_Briar", "team_planner_code": 1},
+                          {"character_id": "TFT16_Galio", "team_planner_code": 0}]})",
+         nullptr, 4095}, // an id listed twice keeps its first code; code 0 is no code
+        {R"({"TFTSet16_Turbo": [{"character_id": "TFT16_Briar", "team_planner_code": 9999}]})", nullptr}, // another mode's list
+    };
+    for (const auto& c : cases) {
+        const Json planner = Json::parse(c.planner);
+        const d::Result<Json> document = d::convertMirrorGameData(gameFile, {.plannerFile = &planner, .patch = {}, .artBaseUrl = artBase});
+        if (c.error) {
+            ASSERT_FALSE(document.ok()) << c.planner;
+            EXPECT_EQ(document.error(), c.error);
+        } else {
+            ASSERT_TRUE(document.ok()) << document.error();
+            const Json& champions = document.value()["champions"];
+            EXPECT_EQ(withId(champions, "tft16_briar").value("teamPlannerCode", 0), c.briarCode) << c.planner;
+            EXPECT_FALSE(withId(champions, "tft16_galio").contains("teamPlannerCode")) << c.planner;
+        }
+    }
 }
 
 TEST(MirrorConversion, KeepsTheItemFamiliesOfTheSet)

@@ -69,6 +69,8 @@ TEST(DecodeTeamCode, DecodesTheWorkedExample)
 TEST(DecodeTeamCode, HandlesTheCodecEdgeCases)
 {
     const std::string azirThenNineEmptySlotsAndADigit = "02359" + std::string(27, '0') + "f";
+    std::string elevenAzirs = "02";
+    for (int i = 0; i < 11; ++i) elevenAzirs += "359";
     const struct {
         const char* what;
         std::string code;
@@ -97,6 +99,8 @@ TEST(DecodeTeamCode, HandlesTheCodecEdgeCases)
          "02359zz01c"},
         {"the input is not trimmed", " 02359TFTSet16", {}, "TFTSet16", " 02359"},
         {"empty code", "", {}, "TFTSet16", ""},
+        {"slots beyond the tenth are not decoded", elevenAzirs + "TFTSet16", std::vector<std::string>(10, "tft16_azir"), "TFTSet16",
+         elevenAzirs.c_str()},
     };
     for (const auto& c : cases) {
         const d::DecodedTeam team = d::decodeTeamCode(c.code, champions());
@@ -188,10 +192,19 @@ TEST(FindChampionByName, OrderDecidesBetweenShortAndLongNames)
 
 TEST(IsTeamCode, AcceptsHexDigitsFollowedByASetSuffixOnly)
 {
+    const std::string tenSlots = "02" + std::string(30, 'a');
+    std::string pasted = "02";
+    for (int i = 0; i < 10900; ++i) pasted += "359";
     const struct {
-        const char* text;
+        std::string text;
         bool expected;
     } cases[] = {
+        {tenSlots + "TFTSet16", true},
+        {tenSlots + "TFTSet999", true},
+        {tenSlots + "aTFTSet16", false},  // an eleventh slot begun
+        {tenSlots + "TFTSet1000", false}, // a four-digit set number
+        {pasted + "TFTSet16", false},
+        {"0TFTSet" + std::string(5000, '1'), false},
         {"0235901c35d35634c02534334b000000TFTSet16", true},
         {"0235901C35D35634C02534334B000000TFTSet16", true},
         {"  0235901c35d35634c02534334b000000TFTSet16 \n", true},
@@ -211,7 +224,7 @@ TEST(IsTeamCode, AcceptsHexDigitsFollowedByASetSuffixOnly)
         {"   ", false},
         {"ahri", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(d::isTeamCode(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(d::isTeamCode(c.text), c.expected) << '"' << c.text.substr(0, 60) << '"';
 }
 
 } // namespace

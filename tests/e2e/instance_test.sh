@@ -3,7 +3,10 @@
 # first one's palette and ends with status 0; --toggle, --hide and --show act on the running instance;
 # --quit ends it with status 0; --hide and --quit with none running say so; --toggle with none running
 # starts one; the lock and socket a killed run leaves behind do not stop a new start; the socket is
-# private to the user; --version, --help and an unknown option answer without a display.
+# private to the user; --version, --help and an unknown option answer without a display; a lock file
+# nobody answers for (empty, garbled, another host's) does not stop a start; a FIFO in the place of the
+# local storage and a stored comp far larger than any real one neither block nor freeze the start, and
+# are kept aside; without a graphical session one line says so.
 # Usage: instance_test.sh QORVID
 qorvid=$1
 source "$(dirname "$0")/x_session.sh"
@@ -104,6 +107,52 @@ only_one_qorvid
 note "a new start took over the socket and lock a killed run left behind"
 run_qorvid quit --quit
 wait_until 10 "--quit to end the running qorvid" has_exited "$first"
+
+data_dir="$XDG_DATA_HOME/com.dralmo.qorvid"
+mkdir -p "$data_dir"
+lock="$XDG_RUNTIME_DIR/com.dralmo.qorvid.lock"
+for content in "" "garbled lock" "4242\nqorvid\nanother-host\n"; do
+    printf "$content" >"$lock"
+    start_first
+    run_qorvid quit --quit
+    wait_until 10 "--quit to end the running qorvid" has_exited "$first"
+done
+note "a start reclaimed an empty, a garbled and another host's lock file"
+
+rm -f "$data_dir"/local-storage.json*
+mkfifo "$data_dir/local-storage.json"
+start_first
+ls "$data_dir"/local-storage.json.unreadable-* >/dev/null 2>&1 || fail "the FIFO was not set aside"
+run_qorvid show --show
+expect_status 0 "qorvid --show after a start over a FIFO"
+run_qorvid quit --quit
+wait_until 10 "--quit to end the running qorvid" has_exited "$first"
+rm -f "$data_dir"/local-storage.json*
+note "a FIFO in the place of the local storage was set aside and the start went on"
+
+python3 - "$data_dir/local-storage.json" <<'PY'
+import json, sys
+code = "02" + "359" * 10900 + "TFTSet16"
+comps = [{"id": "custom-1", "name": "Pasted", "teamCode": code, "timestamp": 1},
+         {"id": "custom-2", "name": "n" * 200000, "teamCode": "02359TFTSet16", "timestamp": 2}]
+state = {"state": {"customComps": comps, "activeTab": "comps"}, "version": 3}
+json.dump({"qorvid-storage": json.dumps(state)}, open(sys.argv[1], "w"))
+PY
+start_first
+ls "$data_dir"/local-storage.json.unreadable-* >/dev/null 2>&1 || fail "the oversized comps were not kept aside"
+run_qorvid quit --quit
+wait_until 10 "--quit to end the running qorvid" has_exited "$first"
+note "stored comps with a 32,700-character code and a 200,000-character name were kept aside, not drawn"
+
+for display in "" ":4242"; do
+    status=0
+    env -u WAYLAND_DISPLAY DISPLAY="$display" "$qorvid" >"$work_dir/nodisplay.out" 2>"$work_dir/nodisplay.err" || status=$?
+    expect_status 2 "qorvid without a graphical session (DISPLAY=\"$display\")"
+    [ "$(wc -l <"$work_dir/nodisplay.err")" = 1 ] || fail "without a display qorvid said: $(cat "$work_dir/nodisplay.err")"
+    grep -q "^Failed to start Qorvid: it needs a graphical session" "$work_dir/nodisplay.err" \
+        || fail "without a display qorvid said: $(cat "$work_dir/nodisplay.err")"
+done
+note "without a graphical session one line says so, with status 2"
 
 status=0
 env -u DISPLAY "$qorvid" --version >"$work_dir/version.out" 2>&1 || status=$?

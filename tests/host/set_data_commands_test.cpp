@@ -4,12 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qorvid::host {
@@ -52,6 +57,11 @@ protected:
     QStringList setAside() const
     {
         return QDir(dataDirectory()).entryList({QStringLiteral("tft-data.json.unreadable-*")}, QDir::Files);
+    }
+
+    std::string keptPath(const QString& name) const
+    {
+        return QDir::toNativeSeparators(QDir(dataDirectory()).filePath(name)).toStdString();
     }
 
     QTemporaryDir directory;
@@ -266,9 +276,12 @@ TEST_F(SetDataCommands, FileThatIsNotAnObjectIsSetAsideAndNeverOverwritten)
         writeStore(QByteArray::fromStdString(contents));
         auto run = startRun();
 
-        EXPECT_EQ(answer(run->call("load_data")).dump(), R"({"data":null,"timestamp":0})");
+        const Json loaded = answer(run->call("load_data"));
         const QStringList kept = setAside();
         ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(loaded, (Json{{"data", nullptr}, {"timestamp", 0}, {"movedAsideTo", keptPath(kept.first())}}))
+            << "the first answer says where the file went";
+        EXPECT_EQ(answer(run->call("load_data")).dump(), R"({"data":null,"timestamp":0})") << "said once";
         QFile keptFile(QDir(dataDirectory()).filePath(kept.first()));
         ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
         EXPECT_EQ(keptFile.readAll(), QByteArray::fromStdString(contents));
@@ -280,19 +293,48 @@ TEST_F(SetDataCommands, FileThatIsNotAnObjectIsSetAsideAndNeverOverwritten)
     }
 }
 
-// An endless file (a device in the place of the store) is read only up to the store's bound, then set
-// aside like any other unusable file.
-TEST_F(SetDataCommands, AnEndlessFileIsReadOnlyToItsBoundAndSetAside)
+// A special file in the place of the store (an endless device, a FIFO that would block the open) is
+// never read: it is set aside like any other unusable file, and the first answer says so.
+TEST_F(SetDataCommands, ASpecialFileIsNeverReadAndIsSetAside)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"a link to /dev/zero", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dataDirectory()).removeRecursively();
+        QDir().mkpath(dataDirectory());
+        ASSERT_TRUE(c.make(storePath()));
+        auto run = startRun();
+        const Json loaded = answer(run->call("load_data"));
+        const QStringList kept = QDir(dataDirectory()).entryList({QStringLiteral("tft-data.json.unreadable-*")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(loaded, (Json{{"data", nullptr}, {"timestamp", 0}, {"movedAsideTo", keptPath(kept.first())}}));
+        answer(run->call("save_data", {{"data", "fresh"}}));
+        EXPECT_EQ(storeContents()["setData"], "fresh");
+    }
+}
+
+// A full disk fails the save with the system's reason and leaves the stored file whole.
+TEST_F(SetDataCommands, AFullDiskFailsTheSaveWithItsReasonAndKeepsTheFile)
 {
     QDir().mkpath(dataDirectory());
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), storePath()));
+    // A real full disk: a small memory file system over the data directory (needs the right to mount).
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dataDirectory()}) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here, so no disk can be filled";
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dataDirectory()}); });
     auto run = startRun();
-    EXPECT_EQ(answer(run->call("load_data")).dump(), R"({"data":null,"timestamp":0})");
-    const QStringList kept = QDir(dataDirectory()).entryList({QStringLiteral("tft-data.json.unreadable-*")}, QDir::AllEntries | QDir::System);
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(QFileInfo(QDir(dataDirectory()).filePath(kept.first())).symLinkTarget(), "/dev/zero");
-    answer(run->call("save_data", {{"data", "fresh"}}));
-    EXPECT_EQ(storeContents()["setData"], "fresh");
+    answer(run->call("save_data", {{"data", "small"}}));
+    const QByteArray before = storeBytes();
+    const CommandReply saved = run->call("save_data", {{"data", std::string(200 * 1024, 'x')}});
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error(), "Failed to save store: cannot write " + storePath().toStdString() + ": No space left on device");
+    EXPECT_EQ(storeBytes(), before);
+    run.reset();
 }
 
 // Both saves answer and log; the file ends with one call's whole document and a time of that run,

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -176,22 +179,38 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredFileCase{"sound", R"({"a":"1"})", Json{{"a", "1"}}, false}),
     [](const testing::TestParamInfo<StoredFileCase>& info) { return caseName(info.param.name); });
 
-TEST(FileKeyValueStorage, AnEndlessFileIsReadOnlyToTheBoundAndSetAside)
+// A special file in the storage file's place is never read (a FIFO would block the start in its open,
+// a device never ends): it is moved aside like any unusable file.
+TEST(FileKeyValueStorage, ASpecialFileIsNeverReadAndIsSetAside)
 {
-    const QTemporaryDir dir;
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), storageFile(dir)));
-    const QtMessageCapture messages;
-    ProblemLog log;
-    FileKeyValueStorage storage(dir.path());
-    log.attach(storage);
-    EXPECT_FALSE(value(storage, "a"));
-    const QStringList kept = setAside(dir);
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(QFileInfo(dir.filePath(kept.first())).symLinkTarget(), "/dev/zero");
-    ASSERT_EQ(log.taken().size(), 1u);
-    storage.set("a", "1");
-    storage.flush();
-    EXPECT_EQ(fileJson(storageFile(dir)), (Json{{"a", "1"}}));
+    const struct {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a link to an endless device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a FIFO nobody writes", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir dir;
+        ASSERT_TRUE(c.make(storageFile(dir)));
+        const QString linkTarget = QFileInfo(storageFile(dir)).symLinkTarget(); // empty for the FIFO
+        const QtMessageCapture messages;
+        ProblemLog log;
+        FileKeyValueStorage storage(dir.path());
+        log.attach(storage);
+        EXPECT_FALSE(value(storage, "a"));
+        const QStringList kept = setAside(dir);
+        ASSERT_EQ(kept.size(), 1);
+        const QFileInfo keptInfo(dir.filePath(kept.first()));
+        EXPECT_EQ(keptInfo.symLinkTarget(), linkTarget) << "moved, not copied";
+        EXPECT_EQ(keptInfo.isFile(), false) << "moved, not copied";
+        ASSERT_EQ(log.taken().size(), 1u);
+        EXPECT_EQ(log.taken()[0].kind, FileKeyValueStorage::Problem::Kind::MovedAside);
+        storage.set("a", "1");
+        storage.flush();
+        EXPECT_EQ(fileJson(storageFile(dir)), (Json{{"a", "1"}}));
+    }
 }
 
 TEST(FileKeyValueStorage, AnUnwritableDirectoryKeepsValuesInMemoryLogsAndTellsOnce)

@@ -91,6 +91,43 @@ TEST(StoresOnDisk, ClearingTheStorageLeavesTheStoresAndTheNextChangeWritesAgain)
     EXPECT_TRUE(storedValue(dir, "settings-storage").is_null()) << "only the changed store writes";
 }
 
+TEST(StoresOnDisk, AStoredValueThatIsNoStateIsKeptAsideBeforeTheNextSaveReplacesIt)
+{
+    const struct {
+        const char* what;
+        const char* value;
+    } cases[] = {
+        {"cut short", R"({"state":{"favorites":[{"id":"a","type":"item","name":"A","timestamp":1})"},
+        {"a list", R"([{"favorites":[]}])"},
+        {"a number", "3"},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir dir;
+        {
+            FileKeyValueStorage storage(dir.path());
+            storage.set("qorvid-storage", c.value);
+        }
+        FileKeyValueStorage storage(dir.path());
+        std::vector<FileKeyValueStorage::Problem> problems;
+        storage.onProblem([&](const FileKeyValueStorage::Problem& problem) { problems.push_back(problem); });
+        const QtMessageCapture qtMessages;
+        {
+            s::AppStore store(storage, clock);
+            store.toggleFavorite(s::recentSearch("b", "item", "B", 2));
+        }
+        storage.flush();
+        EXPECT_EQ(storedValue(dir, "qorvid-storage")["state"]["favorites"].size(), 1u) << c.what;
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_EQ(problems[0].kind, FileKeyValueStorage::Problem::Kind::KeptAside) << c.what;
+        QFile aside(QString::fromStdString(problems[0].detail));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.what;
+        const QByteArray content = aside.readAll();
+        EXPECT_EQ(Json::parse(content.begin(), content.end())["qorvid-storage"], c.value)
+            << c.what << ": the copy reads back as a storage file";
+        EXPECT_EQ(qtMessages.messages().size(), 1) << c.what << ": the copy is logged";
+    }
+}
+
 TEST(StoresOnDisk, AnUnavailableStorageLeavesTheStoresInMemoryWithAWarningPerChange)
 {
     const QTemporaryDir dir;

@@ -112,6 +112,7 @@ struct RestoreCase {
     std::optional<std::string> storedText;
     std::function<void(const s::AppSnapshot&)> check;
     bool writtenBack; // the stored value was replaced at creation
+    bool keptAside = false; // a copy of the stored value was kept aside before the defaults stood
 };
 
 void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
@@ -134,6 +135,8 @@ TEST_P(AppStoreRestore, MergesTheStoredStateIntoTheDefaults)
     } else {
         EXPECT_EQ(after, GetParam().storedText) << "left as it was";
     }
+    const auto aside = storage.get(key + std::string(s::MemoryStorage::keptAsideSuffix)).value();
+    EXPECT_EQ(aside, GetParam().keptAside ? GetParam().storedText : std::nullopt);
     EXPECT_EQ(console.text(), "") << "restoring never complains";
 }
 
@@ -153,9 +156,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AppStoreRestore,
     testing::Values(
         RestoreCase{"nothing stored", std::nullopt, [](const s::AppSnapshot& st) { EXPECT_TRUE(tasksAreDefaults(st)); }, false},
-        RestoreCase{"unparseable text", "{not json", [](const s::AppSnapshot& st) { EXPECT_TRUE(tasksAreDefaults(st)); }, false},
+        RestoreCase{"unparseable text", "{not json", [](const s::AppSnapshot& st) { EXPECT_TRUE(tasksAreDefaults(st)); }, false, true},
+        RestoreCase{"a value cut short", R"({"state":{"favorites":[{"id":"a","type":"item")",
+                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false, true},
         RestoreCase{"JSON that is not an object", "[1,2]",
-                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false},
+                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false, true},
+        RestoreCase{"a number", "42", [](const s::AppSnapshot& st) { EXPECT_TRUE(tasksAreDefaults(st)); }, false, true},
+        RestoreCase{"a state that is not an object", R"({"state":[{"favorites":[]}],"version":3})",
+                    [](const s::AppSnapshot& st) { EXPECT_TRUE(tasksAreDefaults(st)); }, false, true},
+        RestoreCase{"comps with a code or a name longer than any real one are left out",
+                    [] {
+                        std::string pasted = "02";
+                        for (int i = 0; i < 10900; ++i) pasted += "359";
+                        const Json comps = Json::array({
+                            {{"id", "custom-1"}, {"name", "Long code"}, {"teamCode", pasted + "TFTSet16"}},
+                            {{"id", "custom-2"}, {"name", std::string(200000, 'n')}, {"teamCode", "02359TFTSet16"}},
+                            {{"id", "custom-3"}, {"name", std::string(s::maxRecordNameLength, 'n')},
+                             {"teamCode", "02" + std::string(30, '1') + "TFTSet100"}},
+                        });
+                        return Json{{"state", {{"customComps", comps}}}, {"version", 3}}.dump();
+                    }(),
+                    [](const s::AppSnapshot& st) {
+                        ASSERT_EQ(st.customComps->size(), 1u);
+                        EXPECT_EQ((*st.customComps->front())["id"], "custom-3") << "the longest real code and name";
+                    },
+                    false, true},
         RestoreCase{"version 3 is used as stored, task labels included",
                     R"({"state":{"onboardingTasks":[{"id":"toggle_qorvid","label":"Old words","icon":"Zap","completed":true,"dismissed":false}],"activeTab":"items"},"version":3})",
                     [](const s::AppSnapshot& st) {
@@ -166,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RestoreCase{"a nesting deeper than any real state is unparseable",
                     R"({"state":{"favorites":)" + std::string(100000, '[') + std::string(100000, ']') + R"(},"version":3})",
-                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false},
+                    [](const s::AppSnapshot& st) { EXPECT_TRUE(st.favorites->empty()); }, false, true},
         RestoreCase{"more recent searches than the store keeps: the newest are kept",
                     [] {
                         Json recent = Json::array();
@@ -197,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(st.onboardingCelebrationShown);
                         EXPECT_EQ(st.customComps->size(), 1u) << "entries that are not records are dropped";
                     },
-                    false},
+                    false, true},
         RestoreCase{"a version that is not a number is used unchanged",
                     R"({"state":{"onboardingTasks":[],"activeTab":"traits"},"version":"2"})",
                     [](const s::AppSnapshot& st) {

@@ -171,8 +171,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"slow", {200, "{}", std::chrono::milliseconds(3000)}, {std::chrono::milliseconds(300), 1 << 20},
                     "no complete response within 300 ms"},
         FailureCase{"oversized", {200, QByteArray(4096, ' ') + "{}"}, smallLimits, "the response is larger than 1024 bytes"},
-        FailureCase{"endless", {200, "{", {}, {}, true}, smallLimits, "the response is larger than 1024 bytes"}),
+        FailureCase{"endless", {200, "{", {}, {}, true}, smallLimits, "the response is larger than 1024 bytes"},
+        // A status arrived, but not the whole body: the network's reason, not the half body's parse error.
+        FailureCase{"connectionReset", {200, R"({"setNumber": 16, "setName": "Rem)", {}, {}, false, 400, true}, {},
+                    "Connection closed"},
+        FailureCase{"bodyThatDoesNotDecompress", {200, "this is not gzip at all", {}, {{"Content-Encoding", "gzip"}}}, {},
+                    "Decompression failed"},
+        // Refused at the headers, not after the time-out.
+        FailureCase{"declaredTooLarge", {200, "", {}, {}, false, 2LL << 30, false, true}, {std::chrono::milliseconds(5000), 1024},
+                    "the response is larger than 1024 bytes"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A redirect to another port of the same host is another origin: not followed, nothing asked there.
+TEST_F(Pipeline, ARedirectAwayFromTheMirrorIsNotFollowed)
+{
+    LocalHttpServer elsewhere({200, QByteArray::fromStdString(remoteDocument().dump())});
+    server.respondWith({302, "", {}, {{"Location", elsewhere.baseUrl() + remotePath}}});
+    auto p = pipeline();
+    ::testing::internal::CaptureStderr();
+    const s::UpdateResult result = update(p);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.error, "the server redirected to " + elsewhere.baseUrl().toStdString() + remotePath + ", away from the address asked");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
 
 TEST_F(Pipeline, AnAbandonedDownloadClosesItsConnection)
 {

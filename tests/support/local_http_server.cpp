@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 LocalHttpServer::LocalHttpServer(Response response) : LocalHttpServer() { response_ = std::move(response); }
 
 LocalHttpServer::LocalHttpServer()
@@ -45,9 +47,18 @@ void LocalHttpServer::serve(QTcpSocket* socket)
     QTimer::singleShot(response.delay, socket, [this, socket, response] {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n";
         for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
-        if (!response.endless) head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        const qint64 length = response.declaredLength >= 0 ? response.declaredLength : response.body.size();
+        if (!response.endless) head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         socket->write(head + "Connection: close\r\n\r\n");
         socket->write(response.body);
+        if (response.held) return;
+        if (response.reset) {
+            socket->flush();
+            const linger resetAtClose{1, 0}; // closing with a zero linger sends a reset
+            ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &resetAtClose, sizeof resetAtClose);
+            socket->abort();
+            return;
+        }
         if (!response.endless) {
             socket->disconnectFromHost();
             return;

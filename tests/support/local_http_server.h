@@ -19,6 +19,9 @@ public:
         std::chrono::milliseconds delay{0}; // before the answer starts
         QList<QPair<QByteArray, QByteArray>> headers{}; // extra response headers (a redirect's Location)
         bool endless = false; // after the body, keep sending spaces until the client goes away
+        qint64 declaredLength = -1; // the Content-Length sent in place of the body's size
+        bool reset = false;          // after the body, reset the connection instead of closing it
+        bool held = false;           // after the body, keep the connection open without sending more
     };
 
     struct Request {

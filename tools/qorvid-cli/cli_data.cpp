@@ -18,12 +18,16 @@ namespace qorvid::cli {
 
 namespace {
 
-// Reads at most `maxBytes` of the file; a longer file (or an endless device) is an error.
+// Reads at most `maxBytes` of the file; a longer file is an error. Only a regular file is opened: a FIFO
+// or a device could block the open or never end.
 std::string readBounded(const std::string& path, std::size_t maxBytes)
 {
     const std::filesystem::path file = pathFromUtf8(path);
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) throw CliError(path + " is a directory, not a file");
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) throw CliError(path + " is a directory, not a file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw CliError(path + " is not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw CliError("cannot read " + path);
     std::string text;

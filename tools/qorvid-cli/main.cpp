@@ -4,6 +4,8 @@
 #include "qorvid-cli/process_io.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -58,6 +60,17 @@ int main(int argc, char** argv)
         if (name != command.name) continue;
         try {
             command.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cout);
+            // Output that did not reach its place (a full disk, a closed pipe) is a failure, not a result.
+            if (!std::cout.flush()) {
+                // The stream keeps only that it failed: one more write tells the system's reason.
+                std::cout.clear();
+                errno = 0;
+                std::cout << '\n' << std::flush;
+                const int reason = errno;
+                std::cerr << "qorvid-cli " << name << ": cannot write the output"
+                          << (reason ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
+                return qorvid::cli::usageErrorExitCode;
+            }
             return 0;
         } catch (const qorvid::cli::CliError& error) {
             std::cerr << "qorvid-cli " << name << ": " << error.what() << '\n';

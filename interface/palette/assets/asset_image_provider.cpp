@@ -217,11 +217,7 @@ private:
             mailbox->deliver(image.isNull() ? drawStandIn(entry, request.size) : std::move(image), {});
         };
         QThreadPool::globalInstance()->start([mailbox, art, url, decode] {
-            const QString file = art->cachedFile(url);
-            if (!file.isEmpty()) {
-                QFile input(file);
-                if (input.open(QIODevice::ReadOnly)) return decode(input.readAll());
-            }
+            if (const std::optional<QByteArray> cached = art->cachedArt(url)) return decode(cached);
             art->fetch(url, [decode](const std::optional<QByteArray>& bytes) {
                 QThreadPool::globalInstance()->start([decode, bytes] { decode(bytes); });
             }, [mailbox] { return mailbox->isOpen(); });

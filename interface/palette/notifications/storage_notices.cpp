@@ -13,6 +13,10 @@ state::Notification storageProblemNotice(const services::FileKeyValueStorage::Pr
         notice.title = "Saved data could not be read";
         notice.description = "It was kept as " + problem.detail + ". Favorites, comps and settings start fresh.";
         break;
+    case Kind::KeptAside:
+        notice.title = "Saved data could not be read";
+        notice.description = "A copy was kept as " + problem.detail + "; what it held starts fresh.";
+        break;
     case Kind::Unavailable:
         notice.title = "Saved data cannot be read";
         notice.description = problem.detail + ". Changes will not be saved.";
