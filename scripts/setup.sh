@@ -12,6 +12,7 @@ packages=(
   dpkg-dev python3 # the Debian package (dpkg-shlibdeps) and its test; the Windows syntax check
   g++-mingw-w64-x86-64-posix # the Windows build (scripts/windows/build.sh) and the Windows sources' check
   nsis # the Windows installer
+  clang-14 libclang-rt-14-dev # the fuzzers, which the tests build
   wine64 # runs the Windows build in the tests
   # QML modules the program needs at run time
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
