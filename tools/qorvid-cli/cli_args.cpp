@@ -19,7 +19,8 @@ void requireUtf8(const std::string& argument)
 }
 } // namespace
 
-CliArgs::CliArgs(const std::vector<std::string>& arguments, const std::vector<std::string>& valueOptions)
+CliArgs::CliArgs(const std::vector<std::string>& arguments, const std::vector<std::string>& valueOptions,
+                 const std::vector<std::string>& flags)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -30,6 +31,10 @@ CliArgs::CliArgs(const std::vector<std::string>& arguments, const std::vector<st
         }
         if (argument.starts_with("--") && argument.size() > 2) {
             const std::string name = argument.substr(2);
+            if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+                flags_.push_back(name);
+                continue;
+            }
             if (std::find(valueOptions.begin(), valueOptions.end(), name) == valueOptions.end())
                 throw CliError("unknown option " + argument);
             if (i + 1 >= arguments.size()) throw CliError("option " + argument + " needs a value");
@@ -46,6 +51,11 @@ std::optional<std::string> CliArgs::option(const std::string& name) const
     for (const auto& [key, given] : options_)
         if (key == name) value = given;
     return value;
+}
+
+bool CliArgs::flag(const std::string& name) const
+{
+    return std::find(flags_.begin(), flags_.end(), name) != flags_.end();
 }
 
 const std::string& CliArgs::single(const std::string& what) const

@@ -9,10 +9,13 @@ namespace qorvid::cli {
 // The arguments after the command name: options ("--name VALUE") and positional values, in order.
 class CliArgs {
 public:
-    // `valueOptions` are the option names this command accepts, each taking one value.
-    CliArgs(const std::vector<std::string>& arguments, const std::vector<std::string>& valueOptions);
+    // `valueOptions` are the option names this command accepts, each taking one value; `flags` those
+    // that take none.
+    CliArgs(const std::vector<std::string>& arguments, const std::vector<std::string>& valueOptions,
+            const std::vector<std::string>& flags = {});
 
     std::optional<std::string> option(const std::string& name) const;
+    bool flag(const std::string& name) const;
     const std::vector<std::string>& positional() const { return positional_; }
 
     // The single positional argument, or a CliError naming `what` when there is not exactly one.
@@ -20,6 +23,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> options_;
+    std::vector<std::string> flags_;
     std::vector<std::string> positional_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using qorvid::cli::Command;
 
 constexpr std::array commands{
-    Command{"search", "search [--data FILE] [--scope SCOPE] [--cost N | --tier TIER] [QUERY]", qorvid::cli::runSearch},
+    Command{"search", "search [--data FILE] [--scope SCOPE] [--cost N | --tier TIER] [--rows] [QUERY]", qorvid::cli::runSearch},
     Command{"suggest", "suggest QUERY", qorvid::cli::runSuggest},
     Command{"data", "data [--data FILE]", qorvid::cli::runData},
     Command{"decode", "decode [--data FILE] CODE", qorvid::cli::runDecode},
