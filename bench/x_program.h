@@ -3,6 +3,7 @@
 // benchmarks that start the program (bench/palette_bench.sh runs them in an X session).
 #pragma once
 
+#include "bench/percentile.h"
 #include "bench/process_memory.h"
 
 #include <X11/Xatom.h>
@@ -240,13 +241,6 @@ private:
     Clock::time_point started_;
     pid_t pid_ = 0;
 };
-
-inline double percentile(std::vector<double> samples, double fraction)
-{
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
-}
 
 inline double milliseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::milli>(elapsed).count(); }
 

@@ -1,4 +1,6 @@
 // Build-time helper: writes a C++ source that defines qorvid::embedded::<symbol> as the bytes of a file.
+// The definition is a constant, so it holds its bytes before any code runs, even code that runs while
+// other files' globals are built.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -17,14 +19,14 @@ int main(int argc, char** argv)
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::ofstream out(argv[2], std::ios::binary);
-    out << "#include <string_view>\nnamespace qorvid::embedded {\nnamespace {\nconstexpr unsigned char bytes[] = {\n";
+    out << "#include <string_view>\nnamespace qorvid::embedded {\nnamespace {\nconstexpr char bytes[] = {\n";
     static const char* digits = "0123456789abcdef";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        out << "0x" << digits[b >> 4] << digits[b & 15] << (i % 24 == 23 ? ",\n" : ",");
+        out << "'\\x" << digits[b >> 4] << digits[b & 15] << (i % 24 == 23 ? "',\n" : "',");
     }
-    out << "0};\n}\nextern const std::string_view " << argv[3] << ";\nconst std::string_view " << argv[3]
-        << "{reinterpret_cast<const char*>(bytes), " << bytes.size() << "};\n}\n";
+    out << "0};\n}\nextern const std::string_view " << argv[3] << ";\nconstexpr std::string_view " << argv[3]
+        << "{bytes, " << bytes.size() << "};\n}\n";
     if (!out) {
         std::cerr << "embed_file: cannot write " << argv[2] << '\n';
         return 1;

@@ -2,13 +2,39 @@
 
 #include "data/record.h"
 
+#include <array>
+#include <utility>
+
 namespace qorvid::data {
 
 namespace {
 // The keys only a comp carries, all of them or the two a saved comp always has.
 bool hasAnyCompKey(const Json& record) { return has(record, "link") || has(record, "carries") || has(record, "teamCode"); }
 bool hasCodeOrCarries(const Json& record) { return has(record, "teamCode") || has(record, "carries"); }
+constexpr std::array<std::pair<RecordKind, std::string_view>, 7> kindNames{{
+    {RecordKind::Champion, "champion"},
+    {RecordKind::Item, "item"},
+    {RecordKind::Augment, "augment"},
+    {RecordKind::Trait, "trait"},
+    {RecordKind::Comp, "comp"},
+    {RecordKind::GameInfo, "gameinfo"},
+    {RecordKind::Resource, "resource"},
+}};
 } // namespace
+
+std::string_view recordKindName(RecordKind kind)
+{
+    for (const auto& [k, name] : kindNames)
+        if (k == kind) return name;
+    return {};
+}
+
+std::optional<RecordKind> recordKindNamed(std::string_view name)
+{
+    for (const auto& [kind, n] : kindNames)
+        if (n == name) return kind;
+    return std::nullopt;
+}
 
 bool isChampion(const Json& record) { return has(record, "cost"); }
 

@@ -3,6 +3,7 @@
 #include "data/json.h"
 
 #include <optional>
+#include <string_view>
 
 // Every rule that tells record kinds apart. A record's kind is told by the keys it carries (whatever their
 // values), never by the list it came from; the views differ in the order they test the keys, so each
@@ -10,6 +11,10 @@
 namespace qorvid::data {
 
 enum class RecordKind { Champion, Item, Augment, Trait, Comp, GameInfo, Resource };
+
+// "champion", "item", "augment", "trait", "comp", "gameinfo", "resource".
+std::string_view recordKindName(RecordKind kind);
+std::optional<RecordKind> recordKindNamed(std::string_view name);
 
 // What a record is, each test excluding the others: the dataset's own lists pass exactly one.
 bool isChampion(const Json& record);       // has cost

@@ -1,6 +1,7 @@
 #include "data/record_view.h"
 
 #include "data/record.h"
+#include "data/short_names.h"
 #include "data/text_case.h"
 
 namespace qorvid::data {
@@ -18,6 +19,11 @@ RecordView RecordView::of(const Json& record)
     view.record = &record;
     view.name = std::string(recordName(record));
     view.lowerName = LowerText(toLower(view.name));
+    view.searchName = searchNameOf(view.lowerName.text);
+    const std::span<const std::string> shortNames = shortNamesOf(view.name);
+    view.searchName.shortNames.assign(shortNames.begin(), shortNames.end());
+    const auto radiant = record.find("isRadiant");
+    view.radiant = radiant != record.end() && radiant->is_boolean() && radiant->get<bool>();
     const auto description = record.find("description");
     view.hasDescription = description != record.end() && description->is_string();
     if (view.hasDescription) view.lowerDescription = toLower(description->get_ref<const std::string&>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/json.h"
+#include "data/search_name.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,8 @@ struct RecordView {
     const Json* record = nullptr;
     std::string name;                          // as stored, trailing blanks included
     LowerText lowerName;
+    SearchName searchName;                     // the forms of lowerName the forgiving matches read
+    bool radiant = false;                      // an item whose `isRadiant` is true
     bool hasDescription = false;               // a string `description` is present
     std::string lowerDescription;
     std::vector<LowerText> lowerKeywords;      // string entries of `keywords`

@@ -102,12 +102,6 @@ SearchResults browse(const auto& source, std::string_view scope)
     return lists;
 }
 
-// The hit lists of a result, in searchAll's order.
-constexpr std::array<SearchHits SearchResults::*, 7> hitLists{
-    &SearchResults::champions, &SearchResults::items,    &SearchResults::augments, &SearchResults::traits,
-    &SearchResults::comps,     &SearchResults::gameInfo, &SearchResults::resources,
-};
-
 void applySubfilter(SearchResults& lists, const Subfilter& subfilter)
 {
     SearchHits& hits = subfilter.isCost() ? lists.champions : lists.augments;
@@ -116,23 +110,13 @@ void applySubfilter(SearchResults& lists, const Subfilter& subfilter)
 
 } // namespace
 
-bool ScopedSearch::extendsLastQuery(const Inputs& inputs, std::string_view loweredQuery) const
-{
-    // A record scores above 0 only when the query is an in-order subsequence of one of its texts or a
-    // substring of its description; both survive cutting characters off the query's end. So every record
-    // an extended query matches was matched by the shorter one.
-    return results_ && results_->ranked && inputs_->data == inputs.data && inputs_->customComps == inputs.customComps
-        && inputs_->scope == inputs.scope && inputs_->subfilter == inputs.subfilter && loweredQuery.starts_with(scored_.query);
-}
-
-ScopedSearch::Scored ScopedSearch::scoredFromScratch(std::string_view scope) const
+std::array<RecordList, 7> ScopedSearch::listsToScore(std::string_view scope) const
 {
     // Only the scope's lists are scored ("all" scores every kind; "artifacts" the artifact items).
     const Source& source = *source_;
     const bool all = scope == scope::all;
     const auto when = [](bool wanted, const Pointers& list) { return wanted ? RecordList(list) : RecordList(); };
-    Scored scored;
-    scored.lists = {
+    return {
         when(all || scope == scope::champions, source.champions),
         all || scope == scope::items ? RecordList(source.items)
                                      : when(scope == scope::artifacts, source.artifacts),
@@ -142,23 +126,6 @@ ScopedSearch::Scored ScopedSearch::scoredFromScratch(std::string_view scope) con
         when(all || scope == scope::gameInfo, source.gameInfo),
         when(all || scope == scope::resources, resourceList()),
     };
-    return scored;
-}
-
-ScopedSearch::Scored ScopedSearch::scoredByNarrowing() const
-{
-    // The last scored lists, each cut down to its hits, in the lists' own order (ties keep data order).
-    Scored scored;
-    for (std::size_t i = 0; i < hitLists.size(); ++i) {
-        Pointers hits;
-        for (const SearchHit& hit : results_->lists.*hitLists[i]) hits.push_back(hit.view);
-        std::sort(hits.begin(), hits.end());
-        Pointers& narrowed = scored.narrowed[i];
-        for (const RecordView* view : scored_.lists[i])
-            if (std::binary_search(hits.begin(), hits.end(), view)) narrowed.push_back(view);
-        scored.lists[i] = narrowed;
-    }
-    return scored;
 }
 
 ScopedSearchResultsPtr ScopedSearch::resultsFor(const AppSnapshot& state)
@@ -176,13 +143,9 @@ ScopedSearchResultsPtr ScopedSearch::resultsFor(const AppSnapshot& state)
     } else if (query.empty()) {
         results->lists = browse(*source_, state.searchScope);
     } else {
-        std::string lowered = data::toLower(query);
-        Scored scored = extendsLastQuery(inputs, lowered) ? scoredByNarrowing() : scoredFromScratch(state.searchScope);
-        const auto& l = scored.lists;
+        const auto l = listsToScore(state.searchScope);
         results->lists = searchAll(query, l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
         results->ranked = true;
-        scored.query = std::move(lowered);
-        scored_ = std::move(scored);
     }
     if (state.activeSubfilter) applySubfilter(results->lists, *state.activeSubfilter);
     results_ = std::move(results);

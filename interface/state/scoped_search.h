@@ -29,9 +29,6 @@ using ScopedSearchResultsPtr = std::shared_ptr<const ScopedSearchResults>;
 // The result is memoised on its five inputs — data, query, searchScope, activeSubfilter and
 // customComps, the data and the comps by identity — so asking again for an unchanged state returns the
 // very same result, and views can compare lists by identity.
-//
-// Typing narrows: a query that extends the previous one (same data, comps, scope and subfilter) can
-// only match records the previous one matched, so only those are scored again.
 class ScopedSearch {
 public:
     ScopedSearchResultsPtr resultsFor(const AppSnapshot& state);
@@ -47,22 +44,12 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
-    // The seven lists the last typed query was scored against (in searchAll's order), each a view of
-    // the source's list or of its own narrowed copy, and that query lower-cased and trimmed.
-    struct Scored {
-        std::string query;
-        std::array<RecordList, 7> lists;
-        std::array<std::vector<const RecordView*>, 7> narrowed;
-    };
-
-    bool extendsLastQuery(const Inputs& inputs, std::string_view loweredQuery) const;
-    Scored scoredFromScratch(std::string_view scope) const;
-    Scored scoredByNarrowing() const;
+    // The seven lists searchAll scores for a scope, in its order.
+    std::array<RecordList, 7> listsToScore(std::string_view scope) const;
 
     std::shared_ptr<const Source> source_;
     std::optional<Inputs> inputs_;
     ScopedSearchResultsPtr results_;
-    Scored scored_;
 };
 
 } // namespace qorvid::state

@@ -49,7 +49,7 @@ still_shown() {
     is_shown_with_focus "$palette" || fail "$1"
 }
 
-# --- A typed name and Enter open that record, not the Comps suggestion listed above it.
+# --- A typed name and Enter open that record.
 typed "ahri"
 keys Return
 wait_until 10 "Enter on \"ahri\" to open Ahri (a recent search)" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'

@@ -35,16 +35,16 @@ keys() {
     sleep 0.3
 }
 
-# "ahri": Filters (Comps, listed but not highlighted), then Champions (Ahri, highlighted first), then
-# Augments. Down moves from Ahri to the first augment.
-xdotool type --delay 60 "ahri"
+# "ahr": Champions (Ahri, highlighted first, then Malzahar), then the other kinds. Down moves from Ahri to
+# Malzahar.
+xdotool type --delay 60 "ahr"
 sleep 0.5
 keys ctrl+f
 wait_until 10 "Ahri to be stored as a favorite champion" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
 note "the typed name highlighted Ahri; Ctrl+F made her a favorite"
 keys Down ctrl+f
-wait_until 10 "the augment below Ahri to be a favorite too, newest first" \
-    stored_in_order '\\"type\\":\\"augment\\"' '\\"id\\":\\"tft16_ahri\\"'
+wait_until 10 "the champion below Ahri to be a favorite too, newest first" \
+    stored_in_order '\\"id\\":\\"tft16_malzahar\\"' '\\"id\\":\\"tft16_ahri\\"'
 keys Up
 mkdir -p "$output_dir"
 import -window root "$output_dir/palette.png"

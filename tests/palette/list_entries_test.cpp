@@ -54,7 +54,8 @@ std::vector<std::string> shapeOf(const p::ListEntries& entries)
         case p::EntryType::ScopeSuggestion: shape.push_back(p::scopeSuggestionTitle(*e.scopeSuggestion)); break;
         case p::EntryType::SubfilterSuggestion: shape.push_back(p::subfilterSuggestionTitle(*e.subfilterSuggestion)); break;
         case p::EntryType::SettingsView: shape.push_back("settings"); break;
-        case p::EntryType::EmptyNotice: shape.push_back(std::string(p::emptyNoticeTitle) + ": " + e.detail); break;
+        case p::EntryType::EmptyNotice: shape.push_back(e.title + ": " + e.detail); break;
+        case p::EntryType::Command: shape.emplace_back(e.command->label); break;
         case p::EntryType::SystemUpdate: shape.push_back(e.disabled ? "Update Data (disabled)" : "Update Data"); break;
         case p::EntryType::Record: break;
         }
@@ -91,7 +92,7 @@ struct ListCase {
 
 class ListEntries : public testing::TestWithParam<ListCase> {};
 
-TEST_P(ListEntries, ShowGroupsInTheirFixedOrder)
+TEST_P(ListEntries, ShowTheBestGroupFirst)
 {
     ListFixture fixture;
     EXPECT_EQ(shapeOf(fixture.entriesFor(GetParam().state)), GetParam().shape);
@@ -120,6 +121,8 @@ ListState filtered(ListState st, s::Subfilter subfilter)
     return st;
 }
 
+const std::string allHint = "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
+
 const std::vector<ListCase> listCases{
     {"home view: the category browser and the System row", state(),
      {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data"}},
@@ -127,25 +130,25 @@ const std::vector<ListCase> listCases{
      {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data (disabled)"}},
     {"home view with the actions menu open: no System row, no empty notice", menuOpen(state()),
      {"checklist", "welcome", "#Explore", "8 categories"}},
-    {"jinx: the one Comps filter, then the champion", state("jinx"),
-     {"#Filters", "Filter by Comps", "#Champions", "1 rows"}},
-    {"champ: two scope suggestions in score order, then the groups in their fixed order", state("champ"),
-     {"#Filters", "Filter by Champions", "Filter by Comps", "#Game Info", "2 rows", "#Items", "1 rows", "#Resources",
-      "1 rows"}},
+    {"jinx: the champion alone, no Comps filter for its boost", state("jinx"), {"#Champions", "1 rows"}},
+    {"champ: the scope it names, then the groups by their best row", state("champ"),
+     {"#Filters", "Filter by Champions", "#Game Info", "1 rows", "#Resources", "1 rows"}},
     {"3 cost in scope champions: the subfilter row alone", state("3 cost", "champions"),
      {"#Subfilters", "Filter champions by 3-cost"}},
-    {"update: the System row between the suggestions and the results", state("Update"),
-     {"#Filters", "Filter by Comps", "#System", "Update Data", "#Resources", "3 rows"}},
-    {"scope items, zzz: the empty notice names the scope and the query", state("zzz", "items"),
-     {"No results found: No items match \"zzz\""}},
-    {"scope all, zzz: the Comps filter is a row, so no empty notice", state("zzz"), {"#Filters", "Filter by Comps"}},
-    {"a query of blanks in scope all: the empty notice's general hint", state("  "),
-     {"No results found: Try searching for champions, items, or comps"}},
+    {"update: the System row first", state("Update"), {"#System", "Update Data", "#Resources", "2 rows"}},
+    {"update while updating: the System row disabled", updating(state("update")),
+     {"#System", "Update Data (disabled)", "#Resources", "2 rows"}},
+    {"update with the actions menu open: no command rows", menuOpen(state("update")), {"#Resources", "2 rows"}},
+    {"settings: the command row", state("settings"), {"#System", "Settings"}},
+    {"scope items, zzz: the empty notice names the query and the way out", state("zzz", "items"),
+     {"No results for \"zzz\": Nothing in items matches; Escape searches every kind"}},
+    {"scope all, zzz: no row, so the empty notice with its hint", state("zzz"), {"No results for \"zzz\": " + allHint}},
+    {"a query of blanks in scope all: the empty notice", state("  "), {"No results found: " + allHint}},
     {"scope system: the settings view alone", state("", "system"), {"settings"}},
     {"browsing traits: the whole kind", state("", "traits"), {"#Traits", "53 rows"}},
     {"browsing champions at cost 5", filtered(state("", "champions"), s::Subfilter::cost(5)), {"#Champions", "24 rows"}},
-    {"odds in scope all: game info comes first", state("odds"),
-     {"#Filters", "Filter by Game Info", "Filter by Comps", "#Game Info", "1 rows", "#Items", "1 rows"}},
+    {"odds in scope all: the Game Info filter, then game info", state("odds"),
+     {"#Filters", "Filter by Game Info", "#Game Info", "1 rows", "#Items", "1 rows"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListEntries, testing::ValuesIn(listCases),
@@ -161,11 +164,11 @@ TEST(ListEntryTexts, SayWhatTheyDo)
     EXPECT_EQ(p::subfilterSuggestionSubtitle(prismatic), "Show only Prismatic augments");
 }
 
-// Moving the highlight over champ's list: 0 #Filters, 1 and 2 suggestions, 3 #Game Info, 4 and 5, 6 #Items, 7,
-// 8 #Resources, 9.
+// Moving the highlight over shop's list: 0 #Filters, 1 its suggestion, 2 #Game Info, 3 and 4, 5 #Items, 6 and
+// 7, 8 #Resources, 9.
 class HighlightMoves : public testing::Test {
 protected:
-    void SetUp() override { entries = fixture.entriesFor(state("champ")); }
+    void SetUp() override { entries = fixture.entriesFor(state("shop")); }
     ListFixture fixture;
     p::ListEntries entries;
 };
@@ -176,31 +179,31 @@ TEST_F(HighlightMoves, SkipHeadingsAndNeverWrap)
     ASSERT_EQ(entries.size(), 10u);
     ASSERT_EQ(h::first(entries), 1);
     EXPECT_EQ(h::last(entries), 9);
-    EXPECT_EQ(h::next(entries, 1), 2);
-    EXPECT_EQ(h::next(entries, 2), 4) << "over the Game Info heading";
+    EXPECT_EQ(h::next(entries, 1), 3) << "over the Game Info heading";
+    EXPECT_EQ(h::next(entries, 3), 4);
     EXPECT_EQ(h::next(entries, 9), 9) << "no wrap at the end";
     EXPECT_EQ(h::previous(entries, 1), 1) << "no wrap at the start";
-    EXPECT_EQ(h::previous(entries, 4), 2);
+    EXPECT_EQ(h::previous(entries, 3), 1);
 }
 
 TEST_F(HighlightMoves, JumpBetweenGroups)
 {
     namespace h = p::highlight;
-    EXPECT_EQ(h::nextGroup(entries, 1), 4);
-    EXPECT_EQ(h::nextGroup(entries, 2), 4) << "from anywhere in a group";
-    EXPECT_EQ(h::nextGroup(entries, 5), 7);
+    EXPECT_EQ(h::nextGroup(entries, 1), 3);
+    EXPECT_EQ(h::nextGroup(entries, 3), 6);
+    EXPECT_EQ(h::nextGroup(entries, 4), 6) << "from anywhere in a group";
     EXPECT_EQ(h::nextGroup(entries, 9), 9) << "the last group stays";
-    EXPECT_EQ(h::previousGroup(entries, 9), 7);
-    EXPECT_EQ(h::previousGroup(entries, 5), 1) << "to the first row of the previous group";
-    EXPECT_EQ(h::previousGroup(entries, 4), 1);
-    EXPECT_EQ(h::previousGroup(entries, 2), 2) << "the first group stays";
+    EXPECT_EQ(h::previousGroup(entries, 9), 6);
+    EXPECT_EQ(h::previousGroup(entries, 7), 3) << "to the first row of the previous group";
+    EXPECT_EQ(h::previousGroup(entries, 6), 3);
+    EXPECT_EQ(h::previousGroup(entries, 1), 1) << "the first group stays";
 }
 
 TEST_F(HighlightMoves, FindRowsByValue)
 {
     namespace h = p::highlight;
-    EXPECT_EQ(h::find(entries, "filter-champions"), 1);
-    EXPECT_EQ(h::find(entries, "filter-comps"), 2);
+    EXPECT_EQ(h::find(entries, "filter-gameinfo"), 1);
+    EXPECT_EQ(h::find(entries, "shop-odds"), 3);
     EXPECT_EQ(h::find(entries, "no-such-row"), std::nullopt);
     EXPECT_EQ(h::find(entries, ""), std::nullopt);
 }

@@ -165,7 +165,8 @@ TEST_F(PaletteKeysOnTheStore, TabAndDigitsMoveBetweenTabsKeepingTheQuery)
 }
 
 // A typed name opens its record with Enter: a suggestion the query matched nothing of (the Comps boost
-// alone) stays listed but does not take the first highlight from the record rows.
+// alone) is not listed; a named subfilter or command comes first; with no result nothing is highlighted,
+// so Enter does nothing.
 TEST_F(PaletteKeysOnTheStore, ATypedNameHighlightsItsRecordAndTabGoesWhereTheBadgePoints)
 {
     const auto listed = [this](std::string_view value) {
@@ -177,11 +178,23 @@ TEST_F(PaletteKeysOnTheStore, ATypedNameHighlightsItsRecordAndTabGoesWhereTheBad
         std::string highlighted;
     };
     for (const Case& c : std::vector<Case>{{"ahri", "tft16_ahri"}, {"jinx", "tft16_jinx"}, {"champ", "filter-champions"},
-                                           {"zqzq", "filter-comps"}}) {
+                                           {"4-cost", "subfilter-cost-4"}, {"settings", "command-settings"}, {"zqzq", ""}}) {
         palette.setQuery(QString::fromStdString(c.query));
         EXPECT_EQ(highlighted(), c.highlighted) << c.query;
-        EXPECT_TRUE(listed("filter-comps")) << c.query << ": the Comps suggestion stays listed";
+        EXPECT_FALSE(listed("filter-comps")) << c.query << ": the Comps suggestion is not listed for its boost alone";
     }
+    palette.setQuery("zqzq");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(state().selectedItem);
+    EXPECT_EQ(state().query, "zqzq") << "Enter without a result changes nothing";
+    EXPECT_EQ(state().searchScope, "all");
+
+    palette.setQuery("settings");
+    EXPECT_TRUE(press(Qt::Key_Return));
+    EXPECT_EQ(state().searchScope, "system") << "the Settings command opens the settings view";
+    EXPECT_EQ(state().query, "");
+    store.setSearchScope("all");
+
     palette.setQuery("ahri");
     EXPECT_TRUE(press(Qt::Key_Return));
     ASSERT_TRUE(state().selectedItem);
@@ -198,8 +211,8 @@ TEST_F(PaletteKeysOnTheStore, ATypedNameHighlightsItsRecordAndTabGoesWhereTheBad
 
 TEST_F(PaletteKeysOnTheStore, HighlightStartsAtTheFirstRowAndMovesWithTheListKeys)
 {
-    palette.setQuery("champ"); // 0 #Filters, 1 and 2, 3 #Game Info, 4 and 5, 6 #Items, 7, 8 #Resources, 9
-    EXPECT_EQ(highlighted(), "filter-champions");
+    palette.setQuery("shop"); // 0 #Filters, 1, 2 #Game Info, 3 and 4, 5 #Items, 6 and 7, 8 #Resources, 9
+    EXPECT_EQ(highlighted(), "filter-gameinfo");
     const auto row = [this](std::size_t index) { return palette.results()->entries()[index].value; };
     struct Move {
         int key;
@@ -207,41 +220,41 @@ TEST_F(PaletteKeysOnTheStore, HighlightStartsAtTheFirstRowAndMovesWithTheListKey
         std::string to;
     };
     const std::vector<Move> moves{
-        {Qt::Key_Down, Qt::NoModifier, "filter-comps"},
+        {Qt::Key_Down, Qt::NoModifier, row(3)},
         {Qt::Key_J, Qt::AltModifier, row(4)},
-        {Qt::Key_K, Qt::AltModifier, "filter-comps"},
-        {Qt::Key_Up, Qt::NoModifier, "filter-champions"},
-        {Qt::Key_Up, Qt::NoModifier, "filter-champions"}, // no wrap
+        {Qt::Key_K, Qt::AltModifier, row(3)},
+        {Qt::Key_Up, Qt::NoModifier, "filter-gameinfo"},
+        {Qt::Key_Up, Qt::NoModifier, "filter-gameinfo"}, // no wrap
         {Qt::Key_End, Qt::NoModifier, row(9)},
         {Qt::Key_Down, Qt::NoModifier, row(9)}, // no wrap
-        {Qt::Key_Up, Qt::AltModifier, row(7)},  // the first row of the previous group
+        {Qt::Key_Up, Qt::AltModifier, row(6)},  // the first row of the previous group
         {Qt::Key_Down, Qt::AltModifier, row(9)}, // the first row of the next group
-        {Qt::Key_Home, Qt::NoModifier, "filter-champions"},
-        {Qt::Key_N, Qt::ControlModifier, "filter-comps"},
-        {Qt::Key_P, Qt::ControlModifier, "filter-champions"},
-        {Qt::Key_H, Qt::AltModifier, "filter-champions"}, // Alt+H: Left, nothing to do
+        {Qt::Key_Home, Qt::NoModifier, "filter-gameinfo"},
+        {Qt::Key_N, Qt::ControlModifier, row(3)},
+        {Qt::Key_P, Qt::ControlModifier, "filter-gameinfo"},
+        {Qt::Key_H, Qt::AltModifier, "filter-gameinfo"}, // Alt+H: Left, nothing to do
     };
     for (const Move& move : moves) {
         EXPECT_TRUE(press(move.key, move.modifiers));
         EXPECT_EQ(highlighted(), move.to);
     }
-    palette.setQuery("champi");
+    palette.setQuery("shop o");
     EXPECT_EQ(highlighted(), palette.results()->entries()[1].value) << "a new query highlights the first row";
 }
 
 TEST_F(PaletteKeysOnTheStore, NavigationKeysSuppressThePointerUntilItMoves)
 {
-    palette.setQuery("champ");
-    palette.pointerAt(100, 300, 2);
-    EXPECT_EQ(highlighted(), "filter-champions") << "the first position is no movement";
+    palette.setQuery("shop"); // 0 #Filters, 1, 2 #Game Info, 3 and 4
+    palette.pointerAt(100, 300, 3);
+    EXPECT_EQ(highlighted(), "filter-gameinfo") << "the first position is no movement";
     press(Qt::Key_Down);
     EXPECT_TRUE(palette.pointerSuppressed());
     palette.pointerAt(100, 300, 1);
-    EXPECT_EQ(highlighted(), "filter-comps") << "rows moving under a resting pointer take no highlight";
+    EXPECT_EQ(highlighted(), "shop-odds") << "rows moving under a resting pointer take no highlight";
     EXPECT_TRUE(palette.pointerSuppressed());
     palette.pointerAt(104, 310, 1);
     EXPECT_FALSE(palette.pointerSuppressed());
-    EXPECT_EQ(highlighted(), "filter-champions") << "a moving pointer highlights the row under it";
+    EXPECT_EQ(highlighted(), "filter-gameinfo") << "a moving pointer highlights the row under it";
 
     host.publish("window-toggled");
     EXPECT_TRUE(palette.pointerSuppressed()) << "the hotkey's show suppresses the pointer";

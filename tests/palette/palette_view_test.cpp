@@ -175,12 +175,12 @@ TEST_P(PaletteView, ShowsGroupsBadgeAndFooter)
 
 const std::vector<ViewCase> viewCases{
     {"home view", "", "", 0, {"Explore"}, "", {"Close", "Filter"}},
-    {"jinx: the champion highlighted, the Comps suggestion listed", "", "jinx", 0, {"Filters", "Champions"}, "Comps/Tab",
+    {"jinx: the champion alone, no Comps suggestion for its boost", "", "jinx", 0, {"Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
-    {"champ", "", "champ", 0, {"Filters", "Game Info", "Items", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
-    {"a pasted team code", "", "02abc123TFTSet16", 0, {"Filters"}, "Add Comp/Enter", {"Close", "Filter"}},
+    {"champ", "", "champ", 0, {"Filters", "Game Info", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
+    {"a pasted team code", "", "02abc123TFTSet16", 0, {}, "Add Comp/Enter", {"Close", "Filter"}},
     {"the comps tab", "1", "", 0, {"Comps"}, "", {"Actions", "Copy Code", "Close", "Filter"}},
-    {"update", "", "update", 0, {"Filters", "System", "Resources"}, "Comps/Tab", {"Close", "Filter"}},
+    {"update", "", "update", 0, {"System", "Resources"}, "Comps/Tab", {"Close", "Filter"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteView, testing::ValuesIn(viewCases),
@@ -215,7 +215,8 @@ TEST(PaletteViewNotices, NameTheScopeAndQueryWhenNothingMatches)
     window.reset();
     window.press(Qt::Key_3, Qt::ControlModifier);
     window.type("zzz");
-    EXPECT_EQ(window.texts("emptyNotice", "detail"), std::vector<std::string>{"No items match \"zzz\""});
+    EXPECT_EQ(window.texts("emptyNotice", "title"), std::vector<std::string>{"No results for \"zzz\""});
+    EXPECT_EQ(window.texts("emptyNotice", "detail"), std::vector<std::string>{"Nothing in items matches; Escape searches every kind"});
     ASSERT_EQ(window.visible("filterBar").size(), 1u);
     ASSERT_EQ(window.visible("scopeChip").size(), 1u);
     EXPECT_EQ(window.visible("scopeChip").front()->property("chip").toMap().value("text").toString(), "Items");

@@ -31,11 +31,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ScoreCase{"Ahri", "ari", 40}, ScoreCase{"Ahri", "ira", 0},
                     ScoreCase{"Jinx", "  Jinx ", 100},                 // the query is trimmed
                     ScoreCase{"Yorick ", "yorick", 80},                // the text is not
-                    ScoreCase{"Miss Fortune", "miss f", 80}, ScoreCase{"Miss Fortune", "mf", 40},
+                    ScoreCase{"Miss Fortune", "miss f", 80},
+                    ScoreCase{"Miss Fortune", "fort", 70},             // a later word begins with it
+                    ScoreCase{"Miss Fortune", "mf", 65},               // initials
                     ScoreCase{"Miss Fortune", "m  f", 0},              // inner blanks must be matched
                     ScoreCase{"abab", "aab", 40}, ScoreCase{"aba", "aab", 0}, // greedy, never backtracks
+                    ScoreCase{"Vanquisher Circlet", "ahri", 0},       // in order, but not inside one word
                     ScoreCase{"Élise", "éli", 80}, ScoreCase{"Élise", "ÉS", 40},
                     ScoreCase{"", "", 100}, ScoreCase{"Ahri", "", 80}));
+
+// Punctuation and blanks ignored, initials, and one typo in a word of four or more letters, each
+// below the exact, prefix and word-prefix matches.
+INSTANTIATE_TEST_SUITE_P(
+    Forgiving, ScoreMatch,
+    testing::Values(ScoreCase{"Kog'Maw", "kogmaw", 76}, ScoreCase{"B.F. Sword", "bf sword", 76},
+                    ScoreCase{"T-Hex", "t hex", 76}, ScoreCase{"Titan's Resolve", "titans", 74},
+                    ScoreCase{"B.F. Sword", "bf", 74}, ScoreCase{"Radiant Titan's Resolve", "titans", 70},
+                    ScoreCase{"Hand of Justice", "hoj", 65}, ScoreCase{"Edge of Night", "eon", 65},
+                    ScoreCase{"Ahri", "ahir", 50},                     // neighbors swapped
+                    ScoreCase{"Jinx", "jinz", 50},                     // one letter replaced
+                    ScoreCase{"Seraphine", "seraphne", 50},            // one left out
+                    ScoreCase{"Yasuo", "yassuo", 50},                  // one added
+                    ScoreCase{"Infinity Edge", "infinty edge", 50},    // in one word of several
+                    ScoreCase{"Infinity Edge", "infinty egde", 0},     // two typos
+                    ScoreCase{"Ahri", "ajhi", 0},                      // two letters off
+                    ScoreCase{"Ahri", "ahz", 0},                       // a typo needs four letters
+                    ScoreCase{"Infinity Edge", "i e", 0}));            // initials are typed together
 
 // A list of records as search sees them: documents kept alive beside their views.
 struct Records {
@@ -69,22 +90,48 @@ TEST(SearchAll, RanksEachListAndKeepsDataOrderOnTies)
     EXPECT_EQ(&results.champions[1].record(), &champions.documents[0]) << "hits refer to the records themselves";
 }
 
-TEST(SearchAll, ItemDescriptionsHitOnlyBySubstringAndRankLast)
+TEST(SearchAll, ItemDescriptionsHitOnlyByWholeWordsAndRankLast)
 {
     const Records items(R"([
         {"id":"desc","name":"Sunfire Cape","recipe":[],"description":"Burns nearby enemies"},
         {"id":"sub","name":"Bramble Vest","recipe":[],"description":"Reflects damage"},
         {"id":"nodesc","name":"Warmog","recipe":[]},
-        {"id":"subsequence-only-in-description","name":"Zz","recipe":[],"description":"b r a m e"}])");
+        {"id":"markup","name":"Zz","recipe":[],"description":"b r a m e @TFT_Augment_Caps@"}])");
     const s::SearchResults results = s::searchAll("bram", {}, items.list, {}, {}, {}, {});
     EXPECT_EQ(ids(results.items), (std::vector<std::string>{"sub"}));
     const s::SearchResults burns = s::searchAll("burns", {}, items.list, {}, {}, {}, {});
     ASSERT_EQ(burns.items.size(), 1u);
     EXPECT_EQ(burns.items[0].score, s::descriptionHitScore);
+    EXPECT_TRUE(s::searchAll("burn", {}, items.list, {}, {}, {}, {}).items.empty()) << "a part of a word is no hit";
+    EXPECT_TRUE(s::searchAll("augment", {}, items.list, {}, {}, {}, {}).items.empty()) << "nor a part of a markup name";
     const s::SearchResults both = s::searchAll("e", {}, items.list, {}, {}, {}, {});
-    EXPECT_EQ(ids(both.items), (std::vector<std::string>{"desc", "sub", "subsequence-only-in-description"}))
+    EXPECT_EQ(ids(both.items), (std::vector<std::string>{"desc", "sub", "markup"}))
         << "name hits first, then the description-only hit";
     EXPECT_EQ(both.items.back().score, s::descriptionHitScore);
+}
+
+TEST(SearchAll, ShortNamesMatchLikeNames)
+{
+    const Records champions(R"([{"id":"j4fan","name":"J4sper"},{"id":"jarvan","name":"Jarvan IV"},
+                                {"id":"asol","name":"Aurelion Sol"}])");
+    const s::SearchResults j4 = s::searchAll("J4", champions.list, {}, {}, {}, {}, {});
+    EXPECT_EQ(ids(j4.champions), (std::vector<std::string>{"jarvan", "j4fan"})) << "a short name ranks above a prefix";
+    EXPECT_EQ(j4.champions[0].score, 90);
+    EXPECT_EQ(ids(s::searchAll("aso", champions.list, {}, {}, {}, {}, {}).champions), (std::vector<std::string>{"asol"}));
+}
+
+TEST(SearchAll, BaseItemsRankAboveTheirRadiantsUnlessRadiantIsTyped)
+{
+    const Records items(R"([
+        {"id":"radiant","name":"Radiant Titan's Resolve","recipe":[],"isRadiant":true},
+        {"id":"base","name":"Titan's Resolve","recipe":[],"isRadiant":false}])");
+    EXPECT_EQ(ids(s::searchAll("titans", {}, items.list, {}, {}, {}, {}).items), (std::vector<std::string>{"base", "radiant"}));
+    const s::SearchResults resolve = s::searchAll("resolve", {}, items.list, {}, {}, {}, {});
+    EXPECT_EQ(ids(resolve.items), (std::vector<std::string>{"base", "radiant"})) << "the same match, the base first";
+    EXPECT_EQ(resolve.items[1].score, resolve.items[0].score - 1);
+    EXPECT_EQ(ids(s::searchAll("radiant titans", {}, items.list, {}, {}, {}, {}).items), (std::vector<std::string>{"radiant"}));
+    EXPECT_EQ(s::searchAll("radiant", {}, items.list, {}, {}, {}, {}).items.at(0).score, 80)
+        << "no penalty once radiant is typed";
 }
 
 TEST(SearchAll, DescriptionsOfOtherKindsAreNotSearched)

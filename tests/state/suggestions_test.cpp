@@ -1,4 +1,5 @@
-// Both suggestion rules, as tables of typed words and the rows they suggest.
+// The suggestion rules, as tables of typed words and the rows they suggest.
+#include "state/palette_commands.h"
 #include "state/scope_suggestions.h"
 #include "state/subfilter_suggestions.h"
 #include "tests/state/case_name.h"
@@ -72,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestionCase{"gold", {{"Gold", 100}}},
         SuggestionCase{"3cst", {}},                                               // no closeness score here
         SuggestionCase{"", {}}),
+    queryName);
+
+class SuggestCommands : public testing::TestWithParam<SuggestionCase> {};
+
+TEST_P(SuggestCommands, RanksTheCommands)
+{
+    Ranked actual;
+    for (const s::CommandSuggestion& suggestion : s::suggestCommands(GetParam().query))
+        actual.emplace_back(suggestion.command->value, suggestion.score);
+    EXPECT_EQ(actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuggestCommands,
+    testing::Values(
+        SuggestionCase{"Settings", {{"settings", 100}}},
+        SuggestionCase{"set", {{"settings", 75}}},                                // the label begins with it
+        SuggestionCase{"update", {{"update-data", 100}}},
+        SuggestionCase{"data", {{"update-data", 60}}},                            // a later word of the label
+        SuggestionCase{"fav", {{"favorites", 75}}},
+        SuggestionCase{"clear local storage", {{"clear-local-storage", 100}}},
+        SuggestionCase{"storage", {{"clear-local-storage", 60}}},
+        SuggestionCase{"e", {{"clear-local-storage", 70}}},                       // keyword "erase" begins with it
+        SuggestionCase{"ting", {}},                                               // inside a word is no match
+        SuggestionCase{"  ", {}}),
     queryName);
 
 TEST(SubfilterSuggestions, RowsNameTheScopeTheyApplyTo)

@@ -4,6 +4,7 @@
 #include "state/app_store.h"
 #include "state/memory_storage.h"
 #include "state/scoped_search.h"
+#include "state/search_rows.h"
 
 #include <charconv>
 
@@ -21,6 +22,31 @@ data::Json hitsJson(const state::SearchHits& hits, bool ranked)
                         {"score", ranked ? data::Json(hit.score) : data::Json()}});
     }
     return list;
+}
+
+// One row of the palette's list: what it is, its id and name, and a subfilter's value.
+data::Json rowJson(const state::SearchRow& row, std::optional<data::RecordKind> kind)
+{
+    if (const state::SubfilterSuggestionRow* subfilter = row.subfilterSuggestion) {
+        const data::Json value = subfilter->subfilter.toJson().at("value");
+        const std::string id = std::string(subfilter->subfilter.type()) + "-"
+            + (value.is_string() ? value.get<std::string>() : value.dump());
+        return {{"type", "subfilter"}, {"id", id}, {"name", subfilter->label}, {"value", value}};
+    }
+    if (const state::ScopeSuggestionRow* scope = row.scopeSuggestion)
+        return {{"type", "scope"}, {"id", scope->scope}, {"name", scope->label}};
+    if (const state::PaletteCommand* command = row.command)
+        return {{"type", "command"}, {"id", command->value}, {"name", command->label}};
+    const data::Json& record = row.hit->record();
+    return {{"type", data::recordKindName(*kind)}, {"id", record.value("id", data::Json())}, {"name", row.hit->view->name}};
+}
+
+data::Json rowsJson(std::string_view query, std::string_view scope, const state::SearchResults& lists)
+{
+    data::Json rows = data::Json::array();
+    for (const state::SearchRowGroup& group : state::searchRows({query, scope, lists}))
+        for (const state::SearchRow& row : group.rows) rows.push_back(rowJson(row, group.recordKind()));
+    return rows;
 }
 
 state::SearchScope scopeOption(const CliArgs& args)
@@ -54,7 +80,9 @@ std::optional<state::Subfilter> subfilterOption(const CliArgs& args)
 
 void runSearch(const std::vector<std::string>& arguments, std::ostream& out)
 {
-    const CliArgs args(arguments, {"data", "scope", "cost", "tier"}, setDataFlags);
+    std::vector<std::string> flags = setDataFlags;
+    flags.push_back("rows");
+    const CliArgs args(arguments, {"data", "scope", "cost", "tier"}, flags);
     if (args.positional().size() > 1) throw CliError("expected at most one QUERY");
     const std::string query = args.positional().empty() ? std::string() : args.positional().front();
     const state::SearchScope scope = scopeOption(args);
@@ -72,6 +100,10 @@ void runSearch(const std::vector<std::string>& arguments, std::ostream& out)
     const state::ScopedSearchResultsPtr results = search.resultsFor(*store.state());
 
     const state::SearchResults& lists = results->lists;
+    if (args.flag("rows")) {
+        out << rowsJson(query, scope, lists).dump(2) << '\n';
+        return;
+    }
     const bool ranked = results->ranked;
     const data::Json json = {
         {"champions", hitsJson(lists.champions, ranked)}, {"items", hitsJson(lists.items, ranked)},

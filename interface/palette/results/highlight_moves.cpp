@@ -17,16 +17,6 @@ std::optional<int> first(const ListEntries& entries)
     return std::nullopt;
 }
 
-std::optional<int> initial(const ListEntries& entries)
-{
-    const bool hasRecordRow = std::any_of(entries.begin(), entries.end(), [](const ListEntry& e) { return e.isRecordRow(); });
-    for (int i = 0; i < count(entries); ++i) {
-        const ListEntry& entry = entries[static_cast<std::size_t>(i)];
-        if (isRow(entries, i) && !(hasRecordRow && entry.suggestedForBoostOnly)) return i;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> last(const ListEntries& entries)
 {
     for (int i = count(entries) - 1; i >= 0; --i)

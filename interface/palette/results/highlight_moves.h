@@ -10,9 +10,6 @@
 namespace qorvid::palette::highlight {
 
 std::optional<int> first(const ListEntries& entries);
-// Where the highlight starts on a new list: the first row, passing over suggestions the query matched
-// nothing of while the list has record rows (a typed name opens its record with Enter).
-std::optional<int> initial(const ListEntries& entries);
 std::optional<int> last(const ListEntries& entries);
 // The next or previous row; the same row at the end of the list.
 int next(const ListEntries& entries, int from);

@@ -3,28 +3,28 @@
 #include "data/record.h"
 #include "data/text_case.h"
 
-#include <algorithm>
-#include <array>
 
 namespace qorvid::palette {
 
 namespace {
 
-struct ResultGroup {
-    std::string_view heading;
-    RowKind kind;
-    state::SearchHits state::SearchResults::*hits;
-};
-
-constexpr std::array<ResultGroup, 7> resultGroups{{
-    {"Game Info", RowKind::GameInfo, &state::SearchResults::gameInfo},
-    {"Champions", RowKind::Champion, &state::SearchResults::champions},
-    {"Items", RowKind::Item, &state::SearchResults::items},
-    {"Augments", RowKind::Augment, &state::SearchResults::augments},
-    {"Traits", RowKind::Trait, &state::SearchResults::traits},
-    {"Comps", RowKind::Comp, &state::SearchResults::comps},
-    {"Resources", RowKind::Resource, &state::SearchResults::resources},
-}};
+// The heading of each group of rows.
+std::string_view groupHeading(state::RowGroup group)
+{
+    switch (group) {
+    case state::RowGroup::Subfilters: return "Subfilters";
+    case state::RowGroup::Filters: return "Filters";
+    case state::RowGroup::Commands: return "System";
+    case state::RowGroup::GameInfo: return "Game Info";
+    case state::RowGroup::Champions: return "Champions";
+    case state::RowGroup::Items: return "Items";
+    case state::RowGroup::Augments: return "Augments";
+    case state::RowGroup::Traits: return "Traits";
+    case state::RowGroup::Comps: return "Comps";
+    case state::RowGroup::Resources: return "Resources";
+    }
+    return {};
+}
 
 constexpr std::string_view systemUpdateValue = "system-update";
 
@@ -52,10 +52,6 @@ public:
     {
         add(EntryType::Heading).heading = std::string(text);
         return static_cast<int>(entries.size()) - 1;
-    }
-    bool hasRow() const
-    {
-        return std::any_of(entries.begin(), entries.end(), [](const ListEntry& e) { return !e.value.empty(); });
     }
 };
 
@@ -98,69 +94,72 @@ std::string subfilterSuggestionSubtitle(const state::SubfilterSuggestionRow& row
     return "Show only " + std::string(row.label) + " " + std::string(row.scope);
 }
 
-std::string emptyNoticeDetail(std::string_view scope, std::string_view query)
+std::string commandSubtitle(const state::PaletteCommand& command)
 {
-    if (scope == state::scope::all) return "Try searching for champions, items, or comps";
-    return "No " + std::string(scope) + " match \"" + std::string(query) + "\"";
+    switch (command.id) {
+    case state::PaletteCommandId::Settings: return "Hotkey, game art, start at login and your data";
+    case state::PaletteCommandId::UpdateData: return "Bring the current set data";
+    case state::PaletteCommandId::Favorites: return "Show your favorites on the home view";
+    case state::PaletteCommandId::ClearLocalStorage: return "Open Settings to erase favorites, recents, saved comps and settings";
+    }
+    return {};
+}
+
+std::string emptyNoticeTitle(std::string_view query)
+{
+    const std::string_view typed = data::trimmed(query);
+    if (typed.empty()) return "No results found";
+    return "No results for \"" + std::string(typed) + "\"";
+}
+
+std::string emptyNoticeDetail(std::string_view scope)
+{
+    if (scope == state::scope::all) return "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
+    return "Nothing in " + std::string(scope) + " matches; Escape searches every kind";
 }
 
 ListEntries listEntries(const ListInputs& in)
 {
     const state::AppSnapshot& s = in.state;
-    const bool inAll = s.searchScope == state::scope::all;
-    const bool hasQuery = !s.query.empty();
+    const bool home = s.query.empty() && s.searchScope == state::scope::all;
     Builder list;
 
-    if (!hasQuery && inAll) addCategoryBrowser(list, s);
-
-    if (hasQuery && inAll) {
-        const auto suggestions = state::suggestScopes(s.query);
-        if (!suggestions.empty()) {
-            const int group = list.heading("Filters");
-            for (const state::ScopeSuggestion& suggestion : suggestions) {
-                ListEntry& row = list.add(EntryType::ScopeSuggestion, "filter-" + std::string(suggestion.row->scope), group);
-                row.scopeSuggestion = suggestion.row;
-                row.suggestedForBoostOnly = !suggestion.matchesQuery();
-            }
-        }
-    }
-    if (hasQuery) {
-        const auto suggestions = state::suggestSubfilters(s.query);
-        if (!suggestions.empty()) {
-            const int group = list.heading("Subfilters");
-            for (const state::SubfilterSuggestion& suggestion : suggestions)
-                list.add(EntryType::SubfilterSuggestion,
-                         "subfilter-" + std::string(suggestion.row->subfilter.type()) + "-"
-                             + subfilterValueText(suggestion.row->subfilter),
-                         group)
-                    .subfilterSuggestion = suggestion.row;
-        }
-    }
-
+    if (home) addCategoryBrowser(list, s);
     const bool settings = s.searchScope == state::scope::system;
     if (settings) list.add(EntryType::SettingsView);
 
-    const bool system = !in.actionsMenuOpen && inAll
-        && (!hasQuery || data::toLower(s.query).find("update") != std::string::npos);
-    const bool anyResult = std::any_of(resultGroups.begin(), resultGroups.end(),
-                                       [&](const ResultGroup& g) { return !(in.results.*g.hits).empty(); });
-    const bool browser = !hasQuery && inAll;
-    if (!list.hasRow() && !system && !anyResult && !settings && !browser)
-        list.add(EntryType::EmptyNotice).detail = emptyNoticeDetail(s.searchScope, s.query);
-
-    if (system) {
+    const std::vector<state::SearchRowGroup> groups =
+        state::searchRows({s.query, s.searchScope, in.results, !in.actionsMenuOpen});
+    if (groups.empty() && !home && !settings) {
+        ListEntry& notice = list.add(EntryType::EmptyNotice);
+        notice.title = emptyNoticeTitle(s.query);
+        notice.detail = emptyNoticeDetail(s.searchScope);
+    }
+    if (home && !in.actionsMenuOpen) {
         const int group = list.heading("System");
         list.add(EntryType::SystemUpdate, std::string(systemUpdateValue), group).disabled = in.updating;
     }
 
-    for (const ResultGroup& g : resultGroups) {
-        const state::SearchHits& hits = in.results.*g.hits;
-        if (hits.empty()) continue;
-        const int group = list.heading(g.heading);
-        for (const state::SearchHit& hit : hits) {
-            ListEntry& row = list.add(EntryType::Record, std::string(data::recordId(hit.record())), group);
-            row.record = &hit.record();
-            row.kind = g.kind;
+    for (const state::SearchRowGroup& g : groups) {
+        const int group = list.heading(groupHeading(g.group));
+        for (const state::SearchRow& row : g.rows) {
+            if (row.subfilterSuggestion) {
+                const state::Subfilter& subfilter = row.subfilterSuggestion->subfilter;
+                list.add(EntryType::SubfilterSuggestion,
+                         "subfilter-" + std::string(subfilter.type()) + "-" + subfilterValueText(subfilter), group)
+                    .subfilterSuggestion = row.subfilterSuggestion;
+            } else if (row.scopeSuggestion) {
+                list.add(EntryType::ScopeSuggestion, "filter-" + std::string(row.scopeSuggestion->scope), group)
+                    .scopeSuggestion = row.scopeSuggestion;
+            } else if (row.command && row.command->id == state::PaletteCommandId::UpdateData) {
+                list.add(EntryType::SystemUpdate, std::string(systemUpdateValue), group).disabled = in.updating;
+            } else if (row.command) {
+                list.add(EntryType::Command, "command-" + std::string(row.command->value), group).command = row.command;
+            } else {
+                ListEntry& entry = list.add(EntryType::Record, std::string(data::recordId(row.hit->record())), group);
+                entry.record = &row.hit->record();
+                entry.kind = g.recordKind();
+            }
         }
     }
     return std::move(list.entries);

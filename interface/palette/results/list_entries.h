@@ -4,8 +4,7 @@
 #include "palette/rows/row_kind.h"
 #include "state/app_snapshot.h"
 #include "state/match_scoring.h"
-#include "state/scope_suggestions.h"
-#include "state/subfilter_suggestions.h"
+#include "state/search_rows.h"
 
 #include <optional>
 #include <string>
@@ -23,8 +22,9 @@ enum class EntryType {
     ScopeSuggestion,     // "Filter by {Label}"
     SubfilterSuggestion, // "Filter {scope} by {Label}"
     SettingsView,        // scope "system"
-    EmptyNotice,         // "No results found"
+    EmptyNotice,         // "No results for …"
     SystemUpdate,        // "Update Data"
+    Command,             // another command: "Settings", "Favorites", "Clear Local Storage"
     Record,              // a result row
 };
 
@@ -32,16 +32,17 @@ struct ListEntry {
     EntryType type = EntryType::Record;
     std::string value;   // the highlight value of a row; empty for entries that are no row
     std::string heading; // a heading's text
+    std::string title;   // the empty notice's first line
     std::string detail;  // the empty notice's second line
     int group = -1;      // the position of the row's heading in the list
     bool disabled = false;
-    bool suggestedForBoostOnly = false; // ScopeSuggestion: the query matched nothing of it
     const data::Json* record = nullptr;                             // Record, BrowserRecord
     std::string browserType;                                        // BrowserRecord: the entry's type
     const BrowseCategory* category = nullptr;                       // Category
     std::optional<RowKind> kind;                                    // Record: its group's kind
     const state::ScopeSuggestionRow* scopeSuggestion = nullptr;     // ScopeSuggestion
     const state::SubfilterSuggestionRow* subfilterSuggestion = nullptr; // SubfilterSuggestion
+    const state::PaletteCommand* command = nullptr;                 // Command
 
     // A row the highlight can rest on.
     bool selectable() const { return !value.empty() && !disabled; }
@@ -57,13 +58,12 @@ struct ListInputs {
     bool updating = false; // a data update started from the palette runs
 };
 
-// The list in its fixed order: the category browser (empty query, scope "all": the checklist card,
-// the welcome line when no recent or favorite entry resolves, "Jump Back In", "Favorites", "Explore"); "Filters" (a query in
-// scope "all" with scope suggestions); "Subfilters" (a query with subfilter suggestions); the settings
-// view (scope "system"); the empty notice when no row is listed (not beside the category browser or
-// the settings view, which are content of their own);
-// "System" (menu closed, scope "all", the query empty or containing "update"); then the result groups
-// "Game Info", "Champions", "Items", "Augments", "Traits", "Comps", "Resources", each when non-empty.
+// The list: the category browser (empty query, scope "all": the checklist card, the welcome line when
+// no recent or favorite entry resolves, "Jump Back In", "Favorites", "Explore", then "System" with
+// "Update Data" while the actions menu is closed); the settings view (scope "system"); the empty notice
+// when nothing else is listed; then the groups of state::searchRows in its order, best group first:
+// "Subfilters", "Filters", "System" (the commands), "Game Info", "Champions", "Items", "Augments",
+// "Traits", "Comps", "Resources".
 ListEntries listEntries(const ListInputs& inputs);
 
 // Texts of the entries, one place for each.
@@ -71,7 +71,8 @@ std::string scopeSuggestionTitle(const state::ScopeSuggestionRow& row);    // "F
 std::string scopeSuggestionSubtitle(const state::ScopeSuggestionRow& row); // "Show only champions"
 std::string subfilterSuggestionTitle(const state::SubfilterSuggestionRow& row);    // "Filter champions by 3-cost"
 std::string subfilterSuggestionSubtitle(const state::SubfilterSuggestionRow& row); // "Show only 3-cost champions"
-inline constexpr std::string_view emptyNoticeTitle = "No results found";
-std::string emptyNoticeDetail(std::string_view scope, std::string_view query);
+std::string commandSubtitle(const state::PaletteCommand& command); // "Show your favorites on the home view"
+std::string emptyNoticeTitle(std::string_view query);                // No results for "zzz"
+std::string emptyNoticeDetail(std::string_view scope);
 
 } // namespace qorvid::palette

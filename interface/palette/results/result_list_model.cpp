@@ -1,5 +1,6 @@
 #include "palette/results/result_list_model.h"
 
+#include "data/named_colors.h"
 #include "data/record.h"
 #include "palette/assets/asset_url.h"
 #include "palette/results/scope_glyphs.h"
@@ -12,6 +13,18 @@ using services::qText;
 
 namespace {
 
+// The icon of a command's row.
+std::string_view commandIcon(state::PaletteCommandId id)
+{
+    switch (id) {
+    case state::PaletteCommandId::Settings: return "Settings";
+    case state::PaletteCommandId::UpdateData: return "RefreshCw";
+    case state::PaletteCommandId::Favorites: return "Star";
+    case state::PaletteCommandId::ClearLocalStorage: return "Trash2";
+    }
+    return {};
+}
+
 // Whether the view may keep an entry's delegate: the same kind of entry showing the same thing.
 bool sameEntry(const ListEntry& a, const ListEntry& b)
 {
@@ -21,7 +34,8 @@ bool sameEntry(const ListEntry& a, const ListEntry& b)
 // Whether a kept entry's roles changed.
 bool sameContent(const ListEntry& a, const ListEntry& b)
 {
-    return a.record == b.record && a.disabled == b.disabled && a.group == b.group && a.detail == b.detail
+    return a.record == b.record && a.disabled == b.disabled && a.group == b.group && a.title == b.title
+        && a.detail == b.detail && a.command == b.command
         && a.browserType == b.browserType && a.category == b.category
         && a.scopeSuggestion == b.scopeSuggestion && a.subfilterSuggestion == b.subfilterSuggestion;
 }
@@ -42,6 +56,7 @@ QString entryTypeName(EntryType type)
     case EntryType::EmptyNotice: return QStringLiteral("empty");
     case EntryType::SystemUpdate: return QStringLiteral("system");
     case EntryType::Record: return QStringLiteral("record");
+    case EntryType::Command: return QStringLiteral("category"); // a command looks like a home category
     }
     return {};
 }
@@ -191,8 +206,16 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         case IconColorRole: return qText(entry.category->color);
         }
         break;
+    case EntryType::Command:
+        switch (role) {
+        case TitleRole: return qText(entry.command->label);
+        case SubtitleRole: return QString::fromStdString(commandSubtitle(*entry.command));
+        case IconRole: return qText(commandIcon(entry.command->id));
+        case IconColorRole: return qText(colors::slate400);
+        }
+        break;
     case EntryType::EmptyNotice:
-        if (role == TitleRole) return qText(emptyNoticeTitle);
+        if (role == TitleRole) return QString::fromStdString(entry.title);
         if (role == SubtitleRole) return QString::fromStdString(entry.detail);
         break;
     default: break;

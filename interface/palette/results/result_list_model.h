@@ -62,7 +62,7 @@ private:
 QString entryViewName(const ListEntry& entry);
 
 // "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
-// "system", "record": the names QML uses.
+// "system", "record": the names QML uses (a command shows as a category).
 QString entryTypeName(EntryType type);
 
 } // namespace qorvid::palette

@@ -83,7 +83,7 @@ void PaletteController::rebuild(bool queryChanged)
     ListEntries entries = listEntries({state, found_->lists, menu_.isOpen(), updating()});
 
     std::optional<int> highlight = queryChanged ? std::nullopt : highlight::find(entries, highlightValue_);
-    if (!highlight) highlight = highlight::initial(entries);
+    if (!highlight) highlight = highlight::first(entries);
     highlightValue_ = highlight ? entries[static_cast<std::size_t>(*highlight)].value : std::string();
 
     const QString systemDetail = "Last: " + QString::fromStdString(lastUpdateLabel(state.lastUpdate, s_.clock.nowMs()));
@@ -321,6 +321,7 @@ void PaletteController::activate(int index)
     case EntryType::ScopeSuggestion: applyScopeSuggestion(entry.scopeSuggestion->scope, false); break;
     case EntryType::SubfilterSuggestion: applySubfilterSuggestion(*entry.subfilterSuggestion); break;
     case EntryType::SystemUpdate: s_.refresh.start(); break;
+    case EntryType::Command: runCommand(entry.command->id); break;
     case EntryType::Category: s_.store.setSearchScope(std::string(entry.category->id)); break; // the tab stays
     case EntryType::BrowserRecord: {
         const data::Json record = *entry.record; // the store's changes may release the listed record
@@ -340,6 +341,19 @@ void PaletteController::activate(int index)
     }
     default: break;
     }
+}
+
+void PaletteController::runCommand(state::PaletteCommandId command)
+{
+    switch (command) {
+    case state::PaletteCommandId::Settings:
+    case state::PaletteCommandId::ClearLocalStorage: // its button, in the settings view, asks first
+        s_.store.setSearchScope(std::string(state::scope::system));
+        break;
+    case state::PaletteCommandId::UpdateData: s_.refresh.start(); break;
+    case state::PaletteCommandId::Favorites: break; // the home view lists them
+    }
+    s_.store.setQuery({});
 }
 
 void PaletteController::applyScopeSuggestion(std::string_view scope, bool withTab)

@@ -137,6 +137,7 @@ private:
     PaletteKeyContext keyContext() const;
     void moveHighlight(int index);
     void activate(int index);
+    void runCommand(state::PaletteCommandId command);
     void applyScopeSuggestion(std::string_view scope, bool withTab);
     void applySubfilterSuggestion(const state::SubfilterSuggestionRow& row);
     void applyBestSuggestion();
