@@ -144,6 +144,8 @@ const std::vector<ListCase> listCases{
      {"No results for \"zzz\": Nothing in items matches; Escape searches every kind"}},
     {"scope all, zzz: no row, so the empty notice with its hint", state("zzz"), {"No results for \"zzz\": " + allHint}},
     {"a query of blanks in scope all: the empty notice", state("  "), {"No results found: " + allHint}},
+    {"a pasted team code: no miss, the notice says what Enter does", state("02359TFTSet16"),
+     {"A team code: Enter saves it as a comp of your own"}},
     {"scope system: the settings view alone", state("", "system"), {"settings"}},
     {"browsing traits: the whole kind", state("", "traits"), {"#Traits", "53 rows"}},
     {"browsing champions at cost 5", filtered(state("", "champions"), s::Subfilter::cost(5)), {"#Champions", "24 rows"}},

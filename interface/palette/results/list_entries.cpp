@@ -1,6 +1,7 @@
 #include "palette/results/list_entries.h"
 
 #include "data/record.h"
+#include "data/team_code.h"
 #include "data/text_case.h"
 
 
@@ -109,11 +110,13 @@ std::string emptyNoticeTitle(std::string_view query)
 {
     const std::string_view typed = data::trimmed(query);
     if (typed.empty()) return "No results found";
+    if (data::isTeamCode(typed)) return "A team code";
     return "No results for \"" + std::string(typed) + "\"";
 }
 
-std::string emptyNoticeDetail(std::string_view scope)
+std::string emptyNoticeDetail(std::string_view query, std::string_view scope)
 {
+    if (data::isTeamCode(data::trimmed(query))) return "Enter saves it as a comp of your own";
     if (scope == state::scope::all) return "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
     return "Nothing in " + std::string(scope) + " matches; Escape searches every kind";
 }
@@ -133,7 +136,7 @@ ListEntries listEntries(const ListInputs& in)
     if (groups.empty() && !home && !settings) {
         ListEntry& notice = list.add(EntryType::EmptyNotice);
         notice.title = emptyNoticeTitle(s.query);
-        notice.detail = emptyNoticeDetail(s.searchScope);
+        notice.detail = emptyNoticeDetail(s.query, s.searchScope);
     }
     if (home && !in.actionsMenuOpen) {
         const int group = list.heading("System");

@@ -72,7 +72,8 @@ std::string scopeSuggestionSubtitle(const state::ScopeSuggestionRow& row); // "S
 std::string subfilterSuggestionTitle(const state::SubfilterSuggestionRow& row);    // "Filter champions by 3-cost"
 std::string subfilterSuggestionSubtitle(const state::SubfilterSuggestionRow& row); // "Show only 3-cost champions"
 std::string commandSubtitle(const state::PaletteCommand& command); // "Show your favorites on the home view"
-std::string emptyNoticeTitle(std::string_view query);                // No results for "zzz"
-std::string emptyNoticeDetail(std::string_view scope);
+// A pasted team code lists nothing but is no miss: the notice says what Enter does with it.
+std::string emptyNoticeTitle(std::string_view query);                          // No results for "zzz"
+std::string emptyNoticeDetail(std::string_view query, std::string_view scope); // the way out, or Enter's effect
 
 } // namespace qorvid::palette
