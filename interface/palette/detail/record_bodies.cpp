@@ -8,10 +8,10 @@
 #include "palette/assets/asset_url.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
+#include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/presentation/stat_list_variant.h"
-#include "palette/rows/record_members.h"
-#include "palette/rows/row_variant.h"
 
 namespace qorvid::palette::detail {
 

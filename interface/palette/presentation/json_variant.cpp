@@ -1,4 +1,4 @@
-#include "palette/results/json_variant.h"
+#include "palette/presentation/json_variant.h"
 
 #include <QVariantList>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "palette/rows/row_variant.h"
+#include "palette/presentation/row_variant.h"
 
 #include "palette/assets/asset_url.h"
 #include "palette/presentation/rich_text.h"

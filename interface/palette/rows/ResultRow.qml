@@ -4,7 +4,7 @@ import QtQuick
 // around it (highlight fill and ring, hover fill, choosing on click or Enter) is the palette's.
 //
 // Inputs:
-//   row          the map of RowServices::row() (C++, rows/row_variant.h) for the record:
+//   row          the map of RowServices::row() (C++, presentation/row_variant.h) for the record:
 //                kind ("champion", "item", "augment", "trait", "comp", "gameinfo", "resource"), id,
 //                name, title, imageUrl, unlockable, costColor, traitNames, typeLabel, subtitle,
 //                pill {label, fill, text, border}, tier and rating (pill maps, empty when none),

@@ -1,9 +1,9 @@
 #include "palette/rows/row_services.h"
 
 #include "data/record.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/rows/portrait_presenter.h"
 #include "palette/rows/row_presenter.h"
-#include "palette/rows/row_variant.h"
 
 #include <QQmlEngine>
 

@@ -2,8 +2,8 @@
 
 #include "data/asset_paths.h"
 #include "palette/assets/asset_url.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/rows/row_styles.h"
-#include "palette/rows/row_variant.h"
 #include "services/qt_text.h"
 
 namespace qorvid::palette {
