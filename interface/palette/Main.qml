@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The interface's root page on a transparent window: the loading card until the set data is in place,
 // then the palette's panel, showing the palette or, while a record is selected, its detail view; the
@@ -11,7 +11,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: Startup.loading
+        active: StartupScreen.loading
         sourceComponent: LoadingCard {}
     }
 
@@ -23,8 +23,8 @@ Item {
         color: Theme.panelFill
         border.width: 1
         border.color: Theme.panelBorder
-        opacity: Startup.loading ? 0 : 1
-        scale: Startup.loading ? 0.95 : 1
+        opacity: StartupScreen.loading ? 0 : 1
+        scale: StartupScreen.loading ? 0.95 : 1
         Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
@@ -36,7 +36,7 @@ Item {
 
             // A character typed while the focus is in no text field goes to the search field.
             Keys.onPressed: (event) => {
-                if (PaletteModel.typesCharacter(event.modifiers, event.text)) {
+                if (PaletteController.typesCharacter(event.modifiers, event.text)) {
                     palette.typeCharacter(event.text)
                     event.accepted = true
                 }
@@ -45,14 +45,14 @@ Item {
             PaletteView {
                 id: palette
                 anchors.fill: parent
-                visible: !Detail.open
-                focus: !Detail.open
+                visible: !DetailController.open
+                focus: !DetailController.open
             }
             Loader {
                 id: detail
                 anchors.fill: parent
-                active: Detail.open
-                focus: Detail.open
+                active: DetailController.open
+                focus: DetailController.open
                 sourceComponent: DetailFrame { focus: true }
             }
         }
@@ -61,7 +61,7 @@ Item {
     // Where the keys go when nothing of the page holds them: the detail view while a record is
     // selected, else the search field.
     function restoreFocus() {
-        if (Detail.open && detail.item) detail.item.forceActiveFocus()
+        if (DetailController.open && detail.item) detail.item.forceActiveFocus()
         else palette.focusSearch()
     }
     // A closing dialog, menu or popup hands the focus to the window's root, where no key is handled;

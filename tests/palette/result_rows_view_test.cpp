@@ -6,7 +6,7 @@
 #include "data/record_kind.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
-#include "palette/icons/icon_font.h"
+#include "palette/presentation/palette_qml_types.h"
 #include "palette/rows/row_services.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
@@ -49,14 +49,13 @@ QGuiApplication& application()
 }
 
 // The parts the rows read, shared by every test: one engine, the store with the compiled-in set data, the
-// asset table, the icon set and the row services.
+// asset table and the row services.
 struct Interface {
     FixedClock clock{1'700'000'000'000};
     qorvid::state::MemoryStorage storage;
     qorvid::state::AppStore store{storage, clock, "Linux"};
     std::vector<qorvid::palette::links::OutsideLink> opened;
     QQmlEngine engine;
-    p::IconFont icons;
     p::RowServices rows{{store, clock, [this](const qorvid::palette::links::OutsideLink& link) { opened.push_back(link); }}};
 
     Interface()
@@ -65,8 +64,7 @@ struct Interface {
         engine.addImportPath(QStringLiteral("qrc:/"));
         p::installAssetTable(engine, {QStringLiteral("http://127.0.0.1:9"), QStringLiteral(":/qorvid/assets")});
         p::AssetCatalog::of(engine)->publish(*store.state()->data);
-        qmlRegisterSingletonInstance("Qorvid.Interface", 1, 0, "Icons", &icons);
-        rows.exposeToQml();
+        p::offerToQml(engine, rows);
     }
 
     static Interface& instance()

@@ -1,19 +1,19 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The actions menu: a floating panel 16 px from the window's bottom and right edges with the record's
 // name, its actions and their key caps, and a filter field. A press outside it closes it.
 Item {
     id: overlay
-    readonly property var menu: PaletteModel.actionsMenu
+    readonly property var menu: PaletteController.actionsMenu
     visible: menu.open || panel.opacity > 0
 
     MouseArea {
         anchors.fill: parent
         enabled: overlay.menu.open
         onPressed: (mouse) => {
-            PaletteModel.closeActionsMenu()
+            PaletteController.closeActionsMenu()
             mouse.accepted = false
         }
     }
@@ -101,7 +101,7 @@ Item {
                     Accessible.role: Accessible.MenuItem
                     Accessible.name: label
                     Accessible.selected: highlighted
-                    Accessible.onPressAction: PaletteModel.runAction(index)
+                    Accessible.onPressAction: PaletteController.runAction(index)
 
                     Rectangle {
                         visible: action.highlighted
@@ -144,7 +144,7 @@ Item {
                         }
                     }
                     HoverHandler { id: hover }
-                    TapHandler { onTapped: PaletteModel.runAction(action.index) }
+                    TapHandler { onTapped: PaletteController.runAction(action.index) }
                 }
             }
 
@@ -166,7 +166,7 @@ Item {
                 background: Item {}
                 Accessible.name: qsTr("Search for actions")
                 Keys.onPressed: (event) => {
-                    event.accepted = PaletteModel.handleMenuFilterKey(event.key, event.modifiers, event.nativeScanCode)
+                    event.accepted = PaletteController.handleMenuFilterKey(event.key, event.modifiers, event.nativeScanCode)
                 }
             }
         }

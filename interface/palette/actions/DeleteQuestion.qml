@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The modal question that confirms deleting a saved comp, inside the palette's window (a window of its
 // own would take the focus and so hide the palette). As a system confirmation does, Enter or "OK"
@@ -27,8 +27,8 @@ Popup {
     function answer(accepted) {
         if (answered) return
         answered = true
-        if (accepted) PaletteModel.confirmDelete()
-        else PaletteModel.declineDelete()
+        if (accepted) PaletteController.confirmDelete()
+        else PaletteController.declineDelete()
         close()
     }
     onOpened: keys.forceActiveFocus()

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // A button of the palette's modal dialogs: outlined, or filled blue when it is the primary one.
 Rectangle {

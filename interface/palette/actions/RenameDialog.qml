@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The modal dialog that renames a saved comp, over a half-transparent black backdrop. Keys typed in its
 // field stay there.
@@ -15,21 +15,21 @@ Popup {
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Connections {
-        target: PaletteModel
+        target: PaletteController
         function onRenameChanged() {
-            if (PaletteModel.renameOpen) dialog.open()
+            if (PaletteController.renameOpen) dialog.open()
             else dialog.close()
         }
     }
     onOpened: {
-        field.text = PaletteModel.renameInitialName
+        field.text = PaletteController.renameInitialName
         field.selectAll()
         field.forceActiveFocus()
     }
-    onClosed: PaletteModel.cancelRename()
+    onClosed: PaletteController.cancelRename()
 
     function confirm() {
-        if (PaletteModel.renameAllowed(field.text)) PaletteModel.confirmRename(field.text)
+        if (PaletteController.renameAllowed(field.text)) PaletteController.confirmRename(field.text)
     }
 
     T.Overlay.modal: Rectangle { color: Theme.backdrop }
@@ -133,7 +133,7 @@ Popup {
             DialogButton {
                 text: qsTr("Rename")
                 primary: true
-                enabled: PaletteModel.renameAllowed(field.text)
+                enabled: PaletteController.renameAllowed(field.text)
                 onClicked: dialog.confirm()
             }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // The comp body: the name with its tier, the team decoded from its code with the copy button, the
 // traits the team activates, and, for a comp without a link, its carries, core units and positioning.
@@ -80,7 +79,7 @@ Column {
                 border.color: copyHover.hovered ? Theme.copyButtonHoverBorder : Theme.copyButtonBorder
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Copy Team Code")
-                Accessible.onPressAction: Detail.copyTeamCode()
+                Accessible.onPressAction: DetailController.copyTeamCode()
                 Row {
                     id: copyRow
                     anchors.centerIn: parent
@@ -95,7 +94,7 @@ Column {
                     }
                 }
                 HoverHandler { id: copyHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: Detail.copyTeamCode() }
+                TapHandler { onTapped: DetailController.copyTeamCode() }
             }
         }
         Flow {

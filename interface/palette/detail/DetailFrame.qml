@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The detail view's frame while a record is selected: the header with the way back (a drag handle), the
 // scrolling body of the record's kind, and the footer with the team-code copy and the outside link.
@@ -8,10 +8,10 @@ FocusScope {
     id: frame
     objectName: "detailFrame"
     Accessible.role: Accessible.Pane
-    Accessible.name: Detail.name
+    Accessible.name: DetailController.name
 
     Keys.onPressed: (event) => {
-        event.accepted = Detail.handleKey(event.key, event.modifiers, event.nativeScanCode)
+        event.accepted = DetailController.handleKey(event.key, event.modifiers, event.nativeScanCode)
     }
 
     Item {
@@ -31,7 +31,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             icon: "ArrowLeft"
             label: qsTr("Back to search")
-            onClicked: Detail.goBack()
+            onClicked: DetailController.goBack()
         }
         KeyCap {
             text: "ESC"
@@ -61,7 +61,7 @@ FocusScope {
             y: 16
             width: scroller.width - 32
             sourceComponent: {
-                switch (Detail.kind) {
+                switch (DetailController.kind) {
                 case "champion": return championBody
                 case "item": return itemBody
                 case "augment": return augmentBody
@@ -74,20 +74,20 @@ FocusScope {
         }
         // A new record starts at the top.
         Connections {
-            target: Detail
+            target: DetailController
             function onRecordChanged() { scroller.contentY = 0 }
         }
     }
-    Component { id: championBody; ChampionBody { body: Detail.body } }
-    Component { id: itemBody; ItemBody { body: Detail.body } }
-    Component { id: augmentBody; AugmentBody { body: Detail.body } }
-    Component { id: traitBody; TraitBody { body: Detail.body } }
-    Component { id: compBody; CompBody { body: Detail.body } }
-    Component { id: gameInfoBody; GameInfoBody { body: Detail.body } }
+    Component { id: championBody; ChampionBody { body: DetailController.body } }
+    Component { id: itemBody; ItemBody { body: DetailController.body } }
+    Component { id: augmentBody; AugmentBody { body: DetailController.body } }
+    Component { id: traitBody; TraitBody { body: DetailController.body } }
+    Component { id: compBody; CompBody { body: DetailController.body } }
+    Component { id: gameInfoBody; GameInfoBody { body: DetailController.body } }
 
     Rectangle {
         id: footer
-        visible: Detail.linkLabel !== "" || Detail.hasTeamCode
+        visible: DetailController.linkLabel !== "" || DetailController.hasTeamCode
         anchors.bottom: parent.bottom
         width: parent.width
         height: 48
@@ -98,24 +98,24 @@ FocusScope {
         Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: Theme.divider }
 
         FooterButton {
-            visible: Detail.hasTeamCode
+            visible: DetailController.hasTeamCode
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             icon: "Copy"
             label: qsTr("Copy Code")
-            keycaps: [PaletteModel.modifierKey + "⇧C"]
-            onClicked: Detail.copyTeamCode()
+            keycaps: [PaletteController.modifierKey + "⇧C"]
+            onClicked: DetailController.copyTeamCode()
         }
         FooterButton {
-            visible: Detail.linkLabel !== ""
+            visible: DetailController.linkLabel !== ""
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             icon: "ExternalLink"
-            label: Detail.linkLabel
-            keycaps: [PaletteModel.modifierKey, "↵"]
-            onClicked: Detail.openOutsideLink()
+            label: DetailController.linkLabel
+            keycaps: [PaletteController.modifierKey, "↵"]
+            onClicked: DetailController.openOutsideLink()
         }
     }
 }

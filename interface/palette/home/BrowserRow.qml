@@ -1,6 +1,5 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // A row of "Jump Back In" or "Favorites": the history glyph or a filled star, the record's picture,
 // its name and the pill of its type.

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // A category of "Explore": its glyph in its color, its label and "Browse all …"; under the pointer a
 // shade fades in from the left and the glyph grows.

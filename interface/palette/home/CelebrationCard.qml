@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The one-time celebration when every task is done: the card grows in while fading in, the party
 // popper springs in, and the two lines rise into place. Every animation ends; nothing runs afterwards.

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The first-use checklist: the count and title, the progress bar, the completed tasks behind a toggle,
 // and the open tasks, each of which can be ticked or dismissed.
@@ -35,7 +35,7 @@ Rectangle {
                 Text {
                     objectName: "checklistCount"
                     anchors.centerIn: parent
-                    text: Checklist.doneCount + "/" + Checklist.visibleCount
+                    text: OnboardingChecklistModel.doneCount + "/" + OnboardingChecklistModel.visibleCount
                     color: Theme.checklistBadgeText
                     font.pixelSize: Theme.textBody
                     font.weight: Font.Bold
@@ -67,7 +67,7 @@ Rectangle {
             Rectangle {
                 id: fill
                 objectName: "checklistProgress"
-                readonly property real target: parent.width * Checklist.progress
+                readonly property real target: parent.width * OnboardingChecklistModel.progress
                 height: parent.height
                 radius: 3
                 width: 0
@@ -84,7 +84,7 @@ Rectangle {
         Rectangle {
             id: toggle
             objectName: "checklistCompletedToggle"
-            visible: Checklist.doneCount > 0
+            visible: OnboardingChecklistModel.doneCount > 0
             width: column.width
             height: 32
             radius: 8
@@ -93,7 +93,7 @@ Rectangle {
             border.color: Theme.checklistDoneBorder
             Accessible.role: Accessible.Button
             Accessible.name: toggleText.text
-            Accessible.onPressAction: Checklist.toggleExpanded()
+            Accessible.onPressAction: OnboardingChecklistModel.toggleExpanded()
 
             Row {
                 anchors.left: parent.left
@@ -105,19 +105,19 @@ Rectangle {
                     size: 14
                     color: Theme.checklistDoneGlyph
                     anchors.verticalCenter: parent.verticalCenter
-                    rotation: Checklist.expanded ? 180 : 0
+                    rotation: OnboardingChecklistModel.expanded ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 200 } }
                 }
                 Text {
                     id: toggleText
                     objectName: "checklistCompletedText"
-                    text: Checklist.doneCount + qsTr(" completed")
+                    text: OnboardingChecklistModel.doneCount + qsTr(" completed")
                     color: Theme.checklistDoneText
                     font.pixelSize: Theme.textSmall
                     font.weight: Font.Medium
                 }
             }
-            TapHandler { onTapped: Checklist.toggleExpanded() }
+            TapHandler { onTapped: OnboardingChecklistModel.toggleExpanded() }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
@@ -125,8 +125,8 @@ Rectangle {
         Item {
             id: completed
             width: column.width
-            height: Checklist.expanded ? doneColumn.implicitHeight : 0
-            opacity: Checklist.expanded ? 1 : 0
+            height: OnboardingChecklistModel.expanded ? doneColumn.implicitHeight : 0
+            opacity: OnboardingChecklistModel.expanded ? 1 : 0
             visible: height > 0
             clip: true
             Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -137,7 +137,7 @@ Rectangle {
                 width: parent.width
                 spacing: 4
                 Repeater {
-                    model: Checklist.doneLines
+                    model: OnboardingChecklistModel.doneLines
                     delegate: Row {
                         required property string label
                         required property string icon
@@ -173,7 +173,7 @@ Rectangle {
             height: contentHeight
             interactive: false
             spacing: 2
-            model: Checklist.openLines
+            model: OnboardingChecklistModel.openLines
             delegate: ChecklistLine { width: openList.width }
 
             populate: enter

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // An open task of the checklist: its box ticks it ("Mark as complete"), then its icon and label, and at
 // the right, while the pointer is over the line, the button that dismisses it.
@@ -24,9 +24,9 @@ Item {
         lit: tickHover.hovered
         Accessible.role: Accessible.CheckBox
         Accessible.name: qsTr("Mark as complete")
-        Accessible.onPressAction: Checklist.complete(line.taskId)
+        Accessible.onPressAction: OnboardingChecklistModel.complete(line.taskId)
         HoverHandler { id: tickHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: Checklist.complete(line.taskId) }
+        TapHandler { onTapped: OnboardingChecklistModel.complete(line.taskId) }
         Tip { visible: tickHover.hovered; text: qsTr("Mark as complete") }
     }
     Icon {
@@ -64,10 +64,10 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 120 } }
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Dismiss")
-        Accessible.onPressAction: Checklist.dismiss(line.taskId)
+        Accessible.onPressAction: OnboardingChecklistModel.dismiss(line.taskId)
         Icon { anchors.centerIn: parent; name: "X"; size: 14 }
         HoverHandler { id: dismissHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: Checklist.dismiss(line.taskId) }
+        TapHandler { onTapped: OnboardingChecklistModel.dismiss(line.taskId) }
         Tip { visible: dismissHover.hovered; text: qsTr("Dismiss") }
     }
 }

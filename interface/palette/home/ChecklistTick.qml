@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The 20 px box of a checklist line: ticked (green, with a thick tick) for a done task, empty for an
 // open one, lit while the pointer is over it.

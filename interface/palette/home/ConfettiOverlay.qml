@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvid.Interface
 import Qorvid.Palette
 
 // The celebration's confetti over the whole window; it takes no pointer input and is not drawn while
@@ -11,7 +10,7 @@ ConfettiLayer {
     Accessible.ignored: true
 
     Connections {
-        target: Checklist
+        target: OnboardingChecklistModel
         function onConfettiRequested() { layer.play() }
     }
 }

@@ -1,12 +1,12 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The first-use checklist's place at the top of the home view: the checklist card, the celebration
 // card, or nothing, set in from the list's sides.
 Item {
     id: place
     objectName: "onboardingChecklist"
-    readonly property string display: Checklist.display
+    readonly property string display: OnboardingChecklistModel.display
 
     implicitHeight: loader.item ? loader.item.implicitHeight + 12 + 20 : 0
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The "System" row: the refresh glyph (spinning while updating), "Update Data" and "Last: …".
 ListEntry {

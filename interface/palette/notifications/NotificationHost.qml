@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The notices at the top centre of the window, newest at the bottom; each slides in and fades out.
 ListView {
@@ -9,7 +9,7 @@ ListView {
     height: contentHeight
     spacing: 8
     interactive: false
-    model: Notifications
+    model: NotificationCenter
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Notifications")
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // One notification: its kind's glyph and colors, the title, an optional description and action button.
 Rectangle {
@@ -76,7 +76,7 @@ Rectangle {
         color: actionHover.hovered ? Qt.lighter(Theme.primaryFill, 1.1) : Theme.primaryFill
         Accessible.role: Accessible.Button
         Accessible.name: toast.actionLabel
-        Accessible.onPressAction: Notifications.triggerAction(toast.key)
+        Accessible.onPressAction: NotificationCenter.triggerAction(toast.key)
         Text {
             id: actionText
             anchors.centerIn: parent
@@ -87,6 +87,6 @@ Rectangle {
             font.weight: Font.Medium
         }
         HoverHandler { id: actionHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: Notifications.triggerAction(toast.key) }
+        TapHandler { onTapped: NotificationCenter.triggerAction(toast.key) }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // A glyph of the interface's icon set, by icon key ("Star", "ExternalLink", "BarChart2").
 Text {
@@ -7,8 +7,8 @@ Text {
     property string fallback: ""
     property real size: 16
 
-    text: Icons.glyph(name, fallback)
-    font.family: Icons.family
+    text: IconFont.glyph(name, fallback)
+    font.family: IconFont.family
     font.pixelSize: size
     color: Theme.textMuted
     width: size

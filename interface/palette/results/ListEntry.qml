@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The frame every row of the result list shares: the highlight (slate fill, white text, 1 px ring),
 // the hover fill while the pointer is over it, half opacity when disabled. Content goes inside.
@@ -10,14 +10,14 @@ Item {
     property bool disabled: false
     property string accessibleName
     default property alias content: body.data
-    readonly property bool hovered: hover.hovered && !disabled && !PaletteModel.pointerSuppressed
+    readonly property bool hovered: hover.hovered && !disabled && !PaletteController.pointerSuppressed
     readonly property color textColor: highlighted || hovered ? Theme.textWhite : Theme.text
 
     opacity: disabled ? 0.5 : 1
     Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
     Accessible.selected: highlighted
-    Accessible.onPressAction: PaletteModel.chooseEntry(entryIndex)
+    Accessible.onPressAction: PaletteController.chooseEntry(entryIndex)
 
     Rectangle {
         anchors.fill: parent
@@ -34,7 +34,7 @@ Item {
 
     HoverHandler { id: hover }
     TapHandler {
-        enabled: !frame.disabled && !PaletteModel.pointerSuppressed
-        onTapped: PaletteModel.chooseEntry(frame.entryIndex)
+        enabled: !frame.disabled && !PaletteController.pointerSuppressed
+        onTapped: PaletteController.chooseEntry(frame.entryIndex)
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Qt.labs.qmlmodels
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The result list: the home view's entries, headings, suggestions, notices, the "System" row and the
 // result rows, with one
@@ -9,7 +9,7 @@ import Qorvid.Interface
 ListView {
     id: list
     objectName: "resultList"
-    model: PaletteModel.results
+    model: PaletteController.results
     clip: true
     spacing: 2
     leftMargin: 10
@@ -18,7 +18,7 @@ ListView {
     bottomMargin: 8
     boundsBehavior: Flickable.StopAtBounds
     // The list's own currentIndex follows its rows as they move; the highlight is the palette's.
-    readonly property int highlightIndex: PaletteModel.results.highlightIndex
+    readonly property int highlightIndex: PaletteController.results.highlightIndex
     keyNavigationEnabled: false
     reuseItems: true
     cacheBuffer: 0
@@ -28,7 +28,7 @@ ListView {
 
     function showHighlight() {
         // Without rows (the settings view, a notice) and on the first row the list shows its top.
-        if (highlightIndex < 0 || PaletteModel.results.isFirstRow(highlightIndex)) {
+        if (highlightIndex < 0 || PaletteController.results.isFirstRow(highlightIndex)) {
             positionViewAtBeginning()
             return
         }
@@ -53,7 +53,7 @@ ListView {
     HoverHandler {
         onPointChanged: {
             const p = point.position
-            PaletteModel.pointerAt(point.scenePosition.x, point.scenePosition.y,
+            PaletteController.pointerAt(point.scenePosition.x, point.scenePosition.y,
                               list.indexAt(p.x + list.contentX, p.y + list.contentY))
         }
     }

@@ -1,11 +1,10 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // One unit of a team: the champion's picture framed in the portrait's cost color, its star level, up
 // to three item strips with their hover cards, and a hover card of the champion's ability. Clicking an
 // interactive portrait opens the champion's detail view and the click goes no further (the row around
-// it is not chosen). What it shows comes from C++ (Rows.portrait, Rows.championCard, Rows.itemCard).
+// it is not chosen). What it shows comes from C++ (RowServices.portrait, RowServices.championCard, RowServices.itemCard).
 Item {
     id: portrait
     property string championId
@@ -20,8 +19,8 @@ Item {
 
     readonly property var dims: RowStyles.portraitSize(size)
     readonly property var info: {
-        Rows.dataRevision
-        return Rows.portrait(championId, championName, cost, stars, items || [])
+        RowServices.dataRevision
+        return RowServices.portrait(championId, championName, cost, stars, items || [])
     }
     readonly property bool pointerOver: imageArea.containsMouse
     property bool stripHovered: false
@@ -30,7 +29,7 @@ Item {
     implicitHeight: dims.image + (showName ? nameText.height + 4 : 0)
     Accessible.role: interactive ? Accessible.Button : Accessible.Graphic
     Accessible.name: info.tooltip
-    Accessible.onPressAction: if (interactive && info.found) Rows.selectChampion(championId)
+    Accessible.onPressAction: if (interactive && info.found) RowServices.selectChampion(championId)
 
     Item {
         id: frame
@@ -58,7 +57,7 @@ Item {
             acceptedButtons: portrait.interactive ? Qt.LeftButton : Qt.NoButton
             cursorShape: portrait.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
             // Accepting the press keeps the click from the row around the portrait.
-            onClicked: if (portrait.info.found) Rows.selectChampion(portrait.championId)
+            onClicked: if (portrait.info.found) RowServices.selectChampion(portrait.championId)
         }
 
         Row {
@@ -79,7 +78,7 @@ Item {
                     id: strip
                     objectName: "itemStrip"
                     required property var modelData
-                    readonly property var card: stripHover.hovered || itemCard.visible ? Rows.itemCard(modelData.itemId) : ({})
+                    readonly property var card: stripHover.hovered || itemCard.visible ? RowServices.itemCard(modelData.itemId) : ({})
                     width: strips.width / repeater.count
                     height: strips.height
                     clip: true
@@ -188,7 +187,7 @@ Item {
 
         HoverCard {
             id: championCard
-            readonly property var card: shown || visible ? Rows.championCard(portrait.championId) : ({})
+            readonly property var card: shown || visible ? RowServices.championCard(portrait.championId) : ({})
             objectName: "championCard"
             shown: portrait.interactive && portrait.info.found && portrait.pointerOver && !portrait.stripHovered
             fullWidth: true

@@ -1,6 +1,5 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // A game-info entry: an info glyph, its name and its one-line summary; its pill lights up while the row
 // is highlighted. No buttons.

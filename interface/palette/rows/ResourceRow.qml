@@ -1,6 +1,5 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // An outside resource: its glyph in its category's color, its name (with an outside-link glyph while
 // highlighted or under the pointer), its description on one line, and its category pill. Choosing it

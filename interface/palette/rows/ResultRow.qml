@@ -15,10 +15,10 @@ import QtQuick
 //   highlighted  the palette's highlight is on this row.
 //   hovered      the pointer is over the row (and not suppressed).
 //
-// What a row does without being chosen goes through the singleton Rows (RowServices, registered by the
-// palette): the star calls Rows.toggleFavorite, the outside-link button Rows.openLink (hiding the window
-// first except for comps), a portrait's click Rows.selectChampion. Their clicks never reach the entry, so
-// the row is not chosen. The star reads Rows.isFavorite, so it follows the favorites at once.
+// What a row does without being chosen goes through the singleton RowServices: the star calls
+// RowServices.toggleFavorite, the outside-link button RowServices.openLink (hiding the window first except
+// for comps), a portrait's click RowServices.selectChampion. Their clicks never reach the entry, so the row
+// is not chosen. The star reads RowServices.isFavorite, so it follows the favorites at once.
 Item {
     id: resultRow
     property var row: ({})

@@ -1,6 +1,5 @@
 import QtQuick
 import Qorvid.Palette
-import Qorvid.Interface
 
 // The kind pill and the hover buttons at a row's right end: the favorite star and the outside link.
 // The buttons show only while the pointer is over the row; the comp row's star also stays while the comp
@@ -13,8 +12,8 @@ Row {
     property var pillStyle: row.pill
     property bool starStaysForFavorite: false
     readonly property bool favorite: {
-        Rows.favoritesRevision
-        return row.hasFavoriteButton === true && Rows.isFavorite(row.id)
+        RowServices.favoritesRevision
+        return row.hasFavoriteButton === true && RowServices.isFavorite(row.id)
     }
     readonly property bool hasLink: row.link !== undefined && row.link.url !== undefined
 
@@ -35,7 +34,7 @@ Row {
         visible: buttons.row.hasFavoriteButton === true
         active: buttons.hovered || (buttons.starStaysForFavorite && buttons.favorite)
         text: buttons.favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites")
-        onClicked: Rows.toggleFavorite(buttons.row.kind, buttons.row.id, buttons.row.name)
+        onClicked: RowServices.toggleFavorite(buttons.row.kind, buttons.row.id, buttons.row.name)
 
         StarIcon {
             objectName: "favoriteStar"
@@ -50,7 +49,7 @@ Row {
         visible: buttons.hasLink
         active: buttons.hovered
         text: qsTr("Open in browser")
-        onClicked: Rows.openLink(buttons.row.link.url, buttons.row.link.hideWindowFirst)
+        onClicked: RowServices.openLink(buttons.row.link.url, buttons.row.link.hideWindowFirst)
 
         Icon {
             anchors.centerIn: parent

@@ -1,11 +1,11 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // "Filtering:" with the scope and subfilter chips, and the button that clears the innermost filter.
 Item {
     id: bar
     objectName: "filterBar"
-    readonly property var model: PaletteModel.filterBar
+    readonly property var model: PaletteController.filterBar
     readonly property bool shown: model.clearKeycap !== undefined
     implicitHeight: 36
 
@@ -40,6 +40,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         label: qsTr("Clear filter")
         keycaps: bar.shown ? [bar.model.clearKeycap] : []
-        onClicked: PaletteModel.clearFilter()
+        onClicked: PaletteController.clearFilter()
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The footer line: the data's version and age on the left, the buttons on the right.
 Item {
@@ -19,17 +19,17 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        text: PaletteModel.versionText
+        text: PaletteController.versionText
         textFormat: Text.PlainText
         color: Theme.textFaint
         opacity: 0.7
         font.pixelSize: 11
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        Accessible.description: PaletteModel.versionHover
+        Accessible.description: PaletteController.versionHover
 
         HoverHandler { id: versionHover }
-        Tip { visible: versionHover.hovered; text: PaletteModel.versionHover }
+        Tip { visible: versionHover.hovered; text: PaletteController.versionHover }
     }
 
     Row {
@@ -39,26 +39,26 @@ Item {
         spacing: 4
 
         FooterButton {
-            visible: PaletteModel.actionsAvailable
+            visible: PaletteController.actionsAvailable
             label: qsTr("Actions")
-            keycaps: [PaletteModel.modifierKey, "K"]
-            onClicked: PaletteModel.openActionsMenu()
+            keycaps: [PaletteController.modifierKey, "K"]
+            onClicked: PaletteController.openActionsMenu()
         }
         FooterButton {
-            visible: PaletteModel.copyCodeAvailable
+            visible: PaletteController.copyCodeAvailable
             label: qsTr("Copy Code")
-            keycaps: [PaletteModel.modifierKey, "⇧", "C"]
-            onClicked: PaletteModel.copyTeamCode()
+            keycaps: [PaletteController.modifierKey, "⇧", "C"]
+            onClicked: PaletteController.copyTeamCode()
         }
         FooterButton {
             label: qsTr("Close")
             keycaps: ["ESC"]
-            onClicked: PaletteModel.hideWindow()
+            onClicked: PaletteController.hideWindow()
         }
         FooterButton {
             label: qsTr("Filter")
             keycaps: ["Tab"]
-            onClicked: PaletteModel.applyBestScope()
+            onClicked: PaletteController.applyBestScope()
         }
     }
 }

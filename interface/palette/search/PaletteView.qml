@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The palette in list mode, top to bottom: tabs, search row, filter bar, results, footer; over them the
 // actions menu, the rename dialog and the delete question.
@@ -13,7 +13,7 @@ FocusScope {
     function typeCharacter(character) { search.typeCharacter(character) }
 
     Connections {
-        target: PaletteModel
+        target: PaletteController
         function onFocusSearchRequested() { search.focusField() }
         function onDeleteQuestionRequested(question) { deleteQuestion.ask(question) }
     }

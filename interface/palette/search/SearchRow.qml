@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The magnifier, the search field with its animated, pulsing placeholder, and at most one badge. The row's
 // own background moves the frameless window.
@@ -13,7 +13,7 @@ Item {
     function typeCharacter(character) {
         field.forceActiveFocus()
         field.insert(field.cursorPosition, character)
-        PaletteModel.query = field.text
+        PaletteController.query = field.text
     }
 
     MouseArea {
@@ -40,8 +40,8 @@ Item {
         anchors.right: badge.visible ? badge.left : parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: PaletteModel.query
-        onTextEdited: PaletteModel.query = text
+        text: PaletteController.query
+        onTextEdited: PaletteController.query = text
         color: Theme.textBright
         selectionColor: Theme.textSelection
         selectedTextColor: Theme.textWhite
@@ -54,14 +54,14 @@ Item {
         Accessible.description: placeholderText.text
 
         Keys.onPressed: (event) => {
-            event.accepted = PaletteModel.handleKey(event.key, event.modifiers, event.nativeScanCode)
+            event.accepted = PaletteController.handleKey(event.key, event.modifiers, event.nativeScanCode)
         }
 
         Text {
             id: placeholderText
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
-            text: PaletteModel.placeholder
+            text: PaletteController.placeholder
             textFormat: Text.PlainText
             color: Theme.placeholder
             font: field.font
@@ -71,9 +71,9 @@ Item {
 
             // Shown in a visible window: only then do the typing steps and the pulse run.
             readonly property bool showing: visible && row.Window.window !== null && row.Window.window.visible
-            onShowingChanged: PaletteModel.placeholderShown(showing)
-            Component.onCompleted: if (showing) PaletteModel.placeholderShown(true)
-            Component.onDestruction: if (showing) PaletteModel.placeholderShown(false)
+            onShowingChanged: PaletteController.placeholderShown(showing)
+            Component.onCompleted: if (showing) PaletteController.placeholderShown(true)
+            Component.onDestruction: if (showing) PaletteController.placeholderShown(false)
 
             // Pulses from full to half opacity and back every 3 s (easing in and out), a step with each
             // typed or deleted character rather than every frame: while the phrase is held complete the
@@ -90,7 +90,7 @@ Item {
     Rectangle {
         id: badge
         objectName: "searchBadge"
-        readonly property var chip: PaletteModel.badge
+        readonly property var chip: PaletteController.badge
         visible: chip.text !== undefined
         anchors.right: parent.right
         anchors.rightMargin: 16

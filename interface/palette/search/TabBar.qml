@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The seven tabs in a row; the one whose scope is the palette's scope is active.
 Item {
@@ -12,12 +12,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2
         Repeater {
-            model: PaletteModel.tabs
+            model: PaletteController.tabs
             PaletteTab {
                 required property var modelData
                 definition: modelData
-                active: PaletteModel.scope === modelData.scope
-                onChosen: PaletteModel.chooseTab(modelData.id)
+                active: PaletteController.scope === modelData.scope
+                onChosen: PaletteController.chooseTab(modelData.id)
             }
         }
     }

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // A wide tinted button of the settings view: a glyph (spinning while `spinning`), its label and, on the
 // right, a detail. It never takes the keyboard focus from the search field.

@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The settings view inside the palette: the program's and the data's versions, refreshing the data and
 // erasing the local storage. It holds no list rows: the palette's keys work as everywhere.

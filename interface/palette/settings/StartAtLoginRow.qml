@@ -1,5 +1,5 @@
 import QtQuick
-import Qorvid.Interface
+import Qorvid.Palette
 
 // The "Start at login" line of the settings view: its label and a switch. A click flips it; it never
 // takes the keyboard focus from the search field.
@@ -11,8 +11,8 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.name: label.text
     Accessible.checkable: true
-    Accessible.checked: LoginStart.enabled
-    Accessible.onToggleAction: LoginStart.setEnabled(!LoginStart.enabled)
+    Accessible.checked: StartAtLogin.enabled
+    Accessible.onToggleAction: StartAtLogin.setEnabled(!StartAtLogin.enabled)
 
     Text {
         id: label
@@ -30,9 +30,9 @@ Item {
         radius: height / 2
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        color: LoginStart.enabled ? Theme.primaryFill : Theme.fieldFill
+        color: StartAtLogin.enabled ? Theme.primaryFill : Theme.fieldFill
         border.width: 1
-        border.color: LoginStart.enabled ? Theme.primaryFill : Theme.fieldBorder
+        border.color: StartAtLogin.enabled ? Theme.primaryFill : Theme.fieldBorder
         Behavior on color { ColorAnimation { duration: 120 } }
 
         Rectangle {
@@ -40,13 +40,13 @@ Item {
             height: 14
             radius: 7
             y: 3
-            x: LoginStart.enabled ? track.width - width - 3 : 3
+            x: StartAtLogin.enabled ? track.width - width - 3 : 3
             color: Theme.primaryText
             Behavior on x { NumberAnimation { duration: 120 } }
         }
     }
 
     TapHandler {
-        onTapped: LoginStart.setEnabled(!LoginStart.enabled)
+        onTapped: StartAtLogin.setEnabled(!StartAtLogin.enabled)
     }
 }
