@@ -23,7 +23,7 @@ FocusScope {
         anchors.topMargin: 12
 
         TabBar { width: parent.width }
-        SearchRow {
+        SearchField {
             id: search
             width: parent.width
             focus: true

@@ -46,7 +46,7 @@ Column {
             color: Theme.textMuted
             font.pixelSize: Theme.textSmall
         }
-        StartAtLoginRow {
+        StartAtLoginSwitch {
             width: parent.width
         }
     }
