@@ -1,4 +1,4 @@
-#include "palette/search/palette_controller.h"
+#include "palette/palette_controller.h"
 
 #include "data/record.h"
 #include "data/team_code.h"
