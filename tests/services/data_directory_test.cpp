@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace qorvid::host {
+namespace qorvid::services {
 namespace {
-
-using services::perUserDataDirectory;
 
 void restore(const char* name, const QByteArray& value)
 {
@@ -33,4 +31,4 @@ TEST(DataDirectory, IsNamedAfterTheApplicationUnderTheUsersDataFolderUnlessChose
 }
 
 } // namespace
-} // namespace qorvid::host
+} // namespace qorvid::services
