@@ -136,15 +136,15 @@ public:
 
     void click(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, center.toPoint());
         settle(100);
     }
     void hover(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(&window_, centre.toPoint() - QPoint(1, 1));
-        QTest::mouseMove(&window_, centre.toPoint());
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(&window_, center.toPoint() - QPoint(1, 1));
+        QTest::mouseMove(&window_, center.toPoint());
         settle(500);
     }
 

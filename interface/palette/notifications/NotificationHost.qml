@@ -1,7 +1,7 @@
 import QtQuick
 import Qorvid.Palette
 
-// The notices at the top centre of the window, newest at the bottom; each slides in and fades out.
+// The notices at the top center of the window, newest at the bottom; each slides in and fades out.
 ListView {
     id: host
     objectName: "notifications"

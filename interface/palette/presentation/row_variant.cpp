@@ -26,7 +26,7 @@ QString jsonText(const data::Json& value) { return qText(value.dump(-1, ' ', fal
 
 QUrl assetUrl(std::string_view path) { return resolveAssetUrl(qText(path)); }
 
-QVariantMap labelledPill(const std::string& text, const styles::PillStyle& style)
+QVariantMap labeledPill(const std::string& text, const styles::PillStyle& style)
 {
     QVariantMap pill = pillVariant(style);
     pill.insert(QStringLiteral("label"), qText(text));
@@ -74,9 +74,9 @@ QVariantMap rowVariant(const RowPresentation& row)
         {QStringLiteral("traitNames"), qTexts(row.traitNames)},
         {QStringLiteral("typeLabel"), qText(row.typeLabel)},
         {QStringLiteral("subtitle"), qText(row.subtitle)},
-        {QStringLiteral("pill"), labelledPill(row.pillText, row.pillStyle)},
-        {QStringLiteral("tier"), row.tierStyle ? labelledPill(row.tierText, *row.tierStyle) : QVariantMap{}},
-        {QStringLiteral("rating"), row.ratingStyle ? labelledPill(row.ratingText, *row.ratingStyle) : QVariantMap{}},
+        {QStringLiteral("pill"), labeledPill(row.pillText, row.pillStyle)},
+        {QStringLiteral("tier"), row.tierStyle ? labeledPill(row.tierText, *row.tierStyle) : QVariantMap{}},
+        {QStringLiteral("rating"), row.ratingStyle ? labeledPill(row.ratingText, *row.ratingStyle) : QVariantMap{}},
         {QStringLiteral("iconKey"), qText(row.iconKey)},
         {QStringLiteral("iconColor"), qColor(row.iconColor)},
         {QStringLiteral("units"), units},

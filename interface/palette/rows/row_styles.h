@@ -53,7 +53,7 @@ std::optional<Gradient> compTierGradient(std::string_view tier);
 inline constexpr Color compTierText{colors::black};
 
 // A resource category's icon color and pill; a category outside the catalogue's six gets the kind pill
-// and a grey icon.
+// and a gray icon.
 struct CategoryStyle {
     Color icon;
     PillStyle pill;
