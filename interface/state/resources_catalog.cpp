@@ -1,4 +1,4 @@
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include "data/build_settings.h"
 
@@ -29,7 +29,7 @@ struct ResourceEntry {
     std::vector<std::string_view> keywords;
 };
 
-// In catalogue order: the order of browsing and of equal search scores. Categories come in blocks.
+// In catalog order: the order of browsing and of equal search scores. Categories come in blocks.
 const std::array<ResourceEntry, 21>& entries()
 {
     static const std::array<ResourceEntry, 21> table{{
@@ -101,19 +101,19 @@ data::Json recordOf(const ResourceEntry& entry)
 
 } // namespace
 
-const data::Json& resourceCatalogue()
+const data::Json& resourceCatalog()
 {
-    static const data::Json catalogue = [] {
+    static const data::Json catalog = [] {
         data::Json records = data::Json::array();
         for (const ResourceEntry& entry : entries()) records.push_back(recordOf(entry));
         return records;
     }();
-    return catalogue;
+    return catalog;
 }
 
 const data::RecordViews& resourceViews()
 {
-    static const data::RecordViews views = data::viewsOf(&resourceCatalogue());
+    static const data::RecordViews views = data::viewsOf(&resourceCatalog());
     return views;
 }
 

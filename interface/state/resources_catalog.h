@@ -8,12 +8,12 @@
 
 namespace qorvid::state {
 
-// The fixed catalogue of outside web resources (stats sites, guides, communities, official channels,
+// The fixed catalog of outside web resources (stats sites, guides, communities, official channels,
 // creators' video channels, tools), compiled into the program. Each entry is a `ResourceLink` record:
 // {id, name, description, url, icon, category, keywords}.
 
-// The catalogue's records, in catalogue order; built once.
-const data::Json& resourceCatalogue();
+// The catalog's records, in catalog order; built once.
+const data::Json& resourceCatalog();
 
 // Their search views, in the same order; built once and never moved.
 const data::RecordViews& resourceViews();

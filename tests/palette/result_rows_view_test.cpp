@@ -10,7 +10,7 @@
 #include "palette/rows/row_services.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include "tests/state/fixed_clock.h"
 
@@ -442,7 +442,7 @@ TEST(GameInfoRowView, PillAndDescriptionLightUpWhenHighlighted)
 
 TEST(ResourceRowView, CategoryColorsAndLinkGlyph)
 {
-    const Json& resource = qorvid::state::resourceCatalogue().front();
+    const Json& resource = qorvid::state::resourceCatalog().front();
     RowScene scene(RowKind::Resource, resource);
     QQuickItem* pill = scene.find("kindPill");
     EXPECT_EQ(pill->property("label").toString(), "Stats");

@@ -1,9 +1,9 @@
-// The resources catalogue: its entries, their addresses, and how they are found.
+// The resources catalog: its entries, their addresses, and how they are found.
 #include "data/build_settings.h"
 #include "data/text_case.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 #include "state/scoped_search.h"
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
@@ -18,19 +18,19 @@ namespace build = qorvid::data::build;
 
 namespace {
 
-std::string field(int position, const char* key) { return s::resourceCatalogue().at(position - 1).at(key).get<std::string>(); }
+std::string field(int position, const char* key) { return s::resourceCatalog().at(position - 1).at(key).get<std::string>(); }
 
-TEST(ResourcesCatalogue, HoldsTwentyOneEntriesInCategoryBlocks)
+TEST(ResourcesCatalog, HoldsTwentyOneEntriesInCategoryBlocks)
 {
-    const Json& catalogue = s::resourceCatalogue();
-    ASSERT_EQ(catalogue.size(), 21u);
+    const Json& catalog = s::resourceCatalog();
+    ASSERT_EQ(catalog.size(), 21u);
     const std::vector<std::string> categories{"Stats",     "Stats",     "Stats",     "Stats",     "Guides",    "Guides",
                                               "Community", "Community", "Official",  "Official",  "Official",  "Official",
                                               "Streamers", "Streamers", "Streamers", "Streamers", "Streamers", "Streamers",
                                               "Tools",     "Tools",     "Tools"};
     std::set<std::string> ids;
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const Json& entry = catalogue[i];
+    for (std::size_t i = 0; i < catalog.size(); ++i) {
+        const Json& entry = catalog[i];
         std::vector<std::string> keys;
         for (const auto& [key, value] : entry.items()) keys.push_back(key);
         EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "description", "url", "icon", "category", "keywords"}));
@@ -44,7 +44,7 @@ TEST(ResourcesCatalogue, HoldsTwentyOneEntriesInCategoryBlocks)
     }
 }
 
-TEST(ResourcesCatalogue, SiteEntriesFollowTheBuildsAddresses)
+TEST(ResourcesCatalog, SiteEntriesFollowTheBuildsAddresses)
 {
     EXPECT_EQ(field(1, "url"), build::statsSiteUrl);
     EXPECT_EQ(field(2, "id"), "tactics-tools");
@@ -60,12 +60,12 @@ TEST(ResourcesCatalogue, SiteEntriesFollowTheBuildsAddresses)
     EXPECT_EQ(field(21, "url"), std::string(build::statsSiteUrl) + "/augments");
 }
 
-TEST(ResourcesCatalogue, ViewsAreBuiltOnceInCatalogueOrder)
+TEST(ResourcesCatalog, ViewsAreBuiltOnceInCatalogOrder)
 {
     const qorvid::data::RecordViews& views = s::resourceViews();
     ASSERT_EQ(views.size(), 21u);
     EXPECT_EQ(&s::resourceViews(), &views);
-    EXPECT_EQ(views[0].record, &s::resourceCatalogue()[0]);
+    EXPECT_EQ(views[0].record, &s::resourceCatalog()[0]);
     EXPECT_EQ(views[12].lowerCategory.text, "streamers");
 }
 
