@@ -130,6 +130,7 @@ struct IconFontSingleton {
     QML_SINGLETON
 };
 
+// QML's type registration derives from each default-constructible type it names, so these are not final.
 struct ResultListModelType {
     Q_GADGET
     QML_FOREIGN(qorvid::palette::ResultListModel)
