@@ -49,7 +49,7 @@ void BM_FirstDisplayOfTwentyRowsOfArt(benchmark::State& state)
     char* argv[] = {name};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(argc, argv);
-    LocalHttpServer server{{.status = 404}};
+    LocalHttpServer server{{.status = 404, .body = {}}};
     ::setenv("QORVID_MIRROR_URL", server.baseUrl().constData(), 1);
     int round = 0;
     for (auto _ : state) {

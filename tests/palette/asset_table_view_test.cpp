@@ -94,7 +94,7 @@ protected:
 
     QGuiApplication& application_ = offscreenApplication();
     QTemporaryDir files_;
-    LocalHttpServer server_{{.status = 404}};
+    LocalHttpServer server_{{.status = 404, .body = {}}};
     QQmlEngine engine_;
     QQuickWindow window_;
 };

@@ -114,7 +114,7 @@ protected:
 
     QGuiApplication& application_ = offscreenApplication();
     QTemporaryDir files_, cacheDir_;
-    LocalHttpServer server_{{.status = 404}};
+    LocalHttpServer server_{{.status = 404, .body = {}}};
     std::unique_ptr<sv::ArtCache> art_;
     QQmlEngine engine_;
     QQuickWindow window_;

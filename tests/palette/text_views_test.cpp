@@ -32,7 +32,7 @@ const char* const aniviaText =
 // One engine for every test, its stats site on 127.0.0.1 (serving no icon: every stat icon is the
 // program's glyph).
 struct Views {
-    LocalHttpServer statsSite{{.status = 404}};
+    LocalHttpServer statsSite{{.status = 404, .body = {}}};
     QQmlEngine engine;
 
     Views()
