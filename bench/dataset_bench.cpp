@@ -34,7 +34,7 @@ void BM_ParseCompiledInDocument(benchmark::State& state)
 }
 BENCHMARK(BM_ParseCompiledInDocument)->Unit(benchmark::kMillisecond);
 
-// Deep copy, normalisation and merge of the built-in comps (the constant is already parsed).
+// Deep copy, normalization and merge of the built-in comps (the constant is already parsed).
 void BM_LoadCompiledInSetData(benchmark::State& state)
 {
     benchmark::DoNotOptimize(d::compiledInSetData());

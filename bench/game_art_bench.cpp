@@ -7,7 +7,7 @@
 #include "palette/assets/asset_url.h"
 #include "services/art_cache.h"
 
-#include "tests/palette/local_http_server.h"
+#include "tests/support/local_http_server.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -49,8 +49,8 @@ void BM_FirstDisplayOfTwentyRowsOfArt(benchmark::State& state)
     char* argv[] = {name};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication application(argc, argv);
-    LocalHttpServer server;
-    ::setenv("QORVID_MIRROR_URL", server.baseUrl().toUtf8().constData(), 1);
+    LocalHttpServer server{{.status = 404, .body = {}}};
+    ::setenv("QORVID_MIRROR_URL", server.baseUrl().constData(), 1);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,7 +62,7 @@ void BM_FirstDisplayOfTwentyRowsOfArt(benchmark::State& state)
         std::vector<QString> addresses;
         for (int n = 0; n < 20; ++n) {
             const QString path = QStringLiteral("/game/assets/round%1/unit%2.png").arg(round).arg(n);
-            server.serve(path, png(n), "image/png");
+            server.respondAt(path.toUtf8(), {.body = png(n), .contentType = "image/png"});
             addresses.push_back(server.baseUrl() + path);
             champions.push_back({{"id", "tft16_unit" + std::to_string(n)}, {"name", "Unit"}, {"cost", 1 + n % 5},
                                  {"imageUrl", addresses.back().toStdString()}});

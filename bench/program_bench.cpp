@@ -23,8 +23,8 @@ void ColdStart(benchmark::State& state)
     XSession x;
     std::vector<double> mapped, painted, memory;
     for (auto _ : state) {
-        // A window not yet painted shows what was behind it (the palette is centred on the screen).
-        const unsigned long desktop = x.centrePixel(x.root());
+        // A window not yet painted shows what was behind it (the palette is centered on the screen).
+        const unsigned long desktop = x.centerPixel(x.root());
         RunningProgram program;
         Window palette = 0;
         if (!x.waitUntil([&] { return (palette = x.windowOf(program.pid())) != 0 && x.isViewable(palette); }, 30s,
@@ -33,7 +33,7 @@ void ColdStart(benchmark::State& state)
             return;
         }
         const auto shown = Clock::now() - program.started();
-        if (!x.waitUntil([&] { return x.centrePixel(palette) != desktop; }, 10s, 1ms)) {
+        if (!x.waitUntil([&] { return x.centerPixel(palette) != desktop; }, 10s, 1ms)) {
             state.SkipWithError("the palette was never painted");
             return;
         }

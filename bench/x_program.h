@@ -70,8 +70,8 @@ public:
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
     }
 
-    // The color at the centre of a window (the screen's centre for the root window).
-    unsigned long centrePixel(Window window)
+    // The color at the center of a window (the screen's center for the root window).
+    unsigned long centerPixel(Window window)
     {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, window, &attributes)) return 0;

@@ -6,7 +6,7 @@
 
 // Every color the program draws, by name, as sRGB hex: the one home of color values. The style tables
 // of every layer name their colors from here; the views read the same table as the QML singleton
-// `Colors` (palette/presentation/named_colors_map.h).
+// `NamedColors` (palette/presentation/named_colors_map.h).
 //
 // Interface tones are named by hue and shade, lighter to darker as the number grows (Tailwind's scale,
 // its current values; `…Classic` is the earlier sRGB scale's value where a view is drawn in it). The

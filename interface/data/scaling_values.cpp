@@ -92,7 +92,7 @@ bool containsNone(std::string_view key, const std::vector<std::string_view>& par
     return true;
 }
 
-// `leadWord` is the first capitalised word of a name of several ("Rock" of "RockDamage"): a key of that
+// `leadWord` is the first capitalized word of a name of several ("Rock" of "RockDamage"): a key of that
 // part which is a plain amount ("RockDamageAD", not "RockDamageMultiplier") is taken first.
 std::optional<ScalingValues> byKeywordRule(const KeywordRule& rule, const Json& variables, std::string_view leadWord)
 {
@@ -112,9 +112,9 @@ std::optional<ScalingValues> byKeywordRule(const KeywordRule& rule, const Json& 
     return std::nullopt;
 }
 
-// The capitalised words of a name ("ModifiedShieldAmount" has Modified, Shield, Amount), or the name
+// The capitalized words of a name ("ModifiedShieldAmount" has Modified, Shield, Amount), or the name
 // itself when it has none.
-std::vector<std::string_view> capitalisedWords(std::string_view name)
+std::vector<std::string_view> capitalizedWords(std::string_view name)
 {
     std::vector<std::string_view> words;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -148,7 +148,7 @@ std::optional<ScalingValues> findScalingValues(std::string_view name, const Json
     if (const Json* value = usable(variables, base)) return valuesOf(base, *value);
 
     // The flat base of a computed amount of a named part: "BaseAttackSpeed", "SlamDamageBase".
-    const std::vector<std::string_view> words = capitalisedWords(base);
+    const std::vector<std::string_view> words = capitalizedWords(base);
     if (words.size() > 1) {
         for (const std::string& key : {"Base" + std::string(computed), std::string(computed) + "Base"})
             if (const Json* value = usable(variables, key)) return valuesOf(key, *value);

@@ -1,15 +1,12 @@
 #include "palette/palette_interface.h"
 
+#include "palette/presentation/palette_qml_types.h"
 #include "palette/presentation/shadow_image.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace qorvid::palette {
-
-namespace {
-constexpr char qmlUri[] = "Qorvid.Interface";
-} // namespace
 
 PaletteInterface::PaletteInterface(Services services, QObject* parent)
     : QObject(parent),
@@ -43,21 +40,15 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     installAssetTable(engine, assets, assetCatalog_, art_.get());
     engine.addImageProvider(QString::fromUtf8(shadowProviderName), new ShadowImageProvider);
 
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "PaletteModel", &palette_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Detail", &detail_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Notifications", &notifications_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Icons", &icons_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Startup", &startup_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "DataRefresh", &refresh_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "SettingsView", &settingsView_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "LoginStart", &startAtLoginModel_);
-    qmlRegisterSingletonInstance(qmlUri, 1, 0, "Checklist", &checklist_);
-    qmlRegisterUncreatableType<ChecklistLinesModel>(qmlUri, 1, 0, "ChecklistLinesModel",
-                                                    QStringLiteral("Read Checklist.doneLines or Checklist.openLines"));
-    rows_.exposeToQml();
-    qmlRegisterUncreatableType<ResultListModel>(qmlUri, 1, 0, "ResultListModel", QStringLiteral("Read PaletteModel.results"));
-    qmlRegisterUncreatableType<ActionsMenuModel>(qmlUri, 1, 0, "ActionsMenuModel",
-                                                 QStringLiteral("Read PaletteModel.actionsMenu"));
+    offerToQml(engine, palette_);
+    offerToQml(engine, detail_);
+    offerToQml(engine, notifications_);
+    offerToQml(engine, startup_);
+    offerToQml(engine, refresh_);
+    offerToQml(engine, settingsView_);
+    offerToQml(engine, startAtLoginModel_);
+    offerToQml(engine, checklist_);
+    offerToQml(engine, rows_);
 }
 
 } // namespace qorvid::palette

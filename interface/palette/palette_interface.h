@@ -5,11 +5,10 @@
 #include "palette/assets/asset_image_provider.h"
 #include "palette/detail/detail_controller.h"
 #include "palette/home/onboarding_checklist_model.h"
-#include "palette/icons/icon_font.h"
 #include "palette/notifications/notification_center.h"
+#include "palette/palette_controller.h"
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
-#include "palette/search/palette_controller.h"
 #include "palette/settings/settings_view_model.h"
 #include "palette/settings/start_at_login_model.h"
 #include "palette/startup/startup_screen.h"
@@ -32,8 +31,7 @@ namespace qorvid::palette {
 
 // The interface layer's parts for one host: the two stores (restored from the local storage when
 // built), the data pipeline and the palette's refresh, the start-up sequence, the notification host, the
-// palette's, the settings view's, the first-use checklist's and the detail view's controllers and the
-// icon set.
+// palette's, the settings view's, the first-use checklist's and the detail view's controllers.
 class PaletteInterface final : public QObject {
     Q_OBJECT
 public:
@@ -60,9 +58,8 @@ public:
     DataRefreshModel& refresh() { return refresh_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
-    // following the store's set data, and the singletons of "Qorvid.Interface" 1.0 the views read
-    // (PaletteModel, Detail, Notifications, Icons, Rows, Startup, DataRefresh, SettingsView,
-    // LoginStart, Checklist). The singletons are registered once per process: QML keeps the first registration.
+    // following the store's set data, and the parts the views read as the singletons of that engine
+    // (presentation/palette_qml_types.h).
     void install(QQmlEngine& engine, const AssetTableSettings& assets = defaultAssetTableSettings());
 
 private:
@@ -85,7 +82,6 @@ private:
     StartAtLoginModel startAtLoginModel_;
     TimerScheduler checklistTimers_{*this};
     OnboardingChecklistModel checklist_;
-    IconFont icons_;
     // The game's art, downloaded while the player's setting allows (created by install()).
     std::unique_ptr<services::ArtCache> art_;
     state::StoreSubscription artSetting_;

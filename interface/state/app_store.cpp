@@ -221,7 +221,7 @@ void AppStore::setActiveTab(std::string id)
 
 void AppStore::cycleTab(TabDirection direction)
 {
-    const Tab& next = neighbourTab(current_->activeTab, direction);
+    const Tab& next = neighborTab(current_->activeTab, direction);
     change([&](AppSnapshot& s) {
         s.activeTab = std::string(next.id);
         s.searchScope = std::string(next.scope);

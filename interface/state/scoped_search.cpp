@@ -2,7 +2,7 @@
 
 #include "data/record.h"
 #include "data/text_case.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@ std::optional<std::size_t> tabIndex(std::string_view id)
     return std::nullopt;
 }
 
-const Tab& neighbourTab(std::string_view id, TabDirection direction)
+const Tab& neighborTab(std::string_view id, TabDirection direction)
 {
     // An unknown id counts as position -1, so stepping works out as it does for a position before the first.
     const long long count = static_cast<long long>(tabs.size());

@@ -35,6 +35,6 @@ std::optional<std::size_t> tabIndex(std::string_view id);
 
 // The tab one step from `id` in `direction`, wrapping at both ends; from an id that is no tab, forward
 // gives the first tab and backward the one before the last.
-const Tab& neighbourTab(std::string_view id, TabDirection direction);
+const Tab& neighborTab(std::string_view id, TabDirection direction);
 
 } // namespace qorvid::state

@@ -30,7 +30,7 @@ QString loadErrors(const QQuickView& view)
     return lines.join(u'\n');
 }
 
-void centreOnScreen(QWindow& window)
+void centerOnScreen(QWindow& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -74,7 +74,7 @@ QString Windows::createMainWindow()
     connect(main_.data(), &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible) mainHidden_.start();
     });
-    centreOnScreen(*main_);
+    centerOnScreen(*main_);
     showMainWithFocus();
     return {};
 }

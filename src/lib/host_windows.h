@@ -23,7 +23,7 @@ public:
     ~Windows() override;
 
     // Creates the palette: frameless, transparent, on top, no taskbar button, fixed 820 x 600 logical
-    // pixels, centred, shown and focused. Returns the page's load errors (empty on success).
+    // pixels, centered, shown and focused. Returns the page's load errors (empty on success).
     QString createMainWindow();
 
     QWindow* window(const QString& label) const;

@@ -8,7 +8,7 @@
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
-#include "tests/palette/local_http_server.h"
+#include "tests/support/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
 
 #include <QDir>
@@ -52,8 +52,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(files_.isValid());
-        server_.serve(QStringLiteral("/icons/AD.svg"), magentaSvg);
-        server_.serve(QStringLiteral("/icons/AP.svg"), "<html>not an image</html>", "text/html");
+        server_.respondAt("/icons/AD.svg", {.body = magentaSvg, .contentType = "image/svg+xml"});
+        server_.respondAt("/icons/AP.svg", {.body = "<html>not an image</html>", .contentType = "text/html"});
         p::installAssetTable(engine_, {server_.baseUrl(), files_.path()});
         p::AssetCatalog::of(engine_)->publish(*smallSet());
         window_.resize(200, 200);
@@ -94,7 +94,7 @@ protected:
 
     QGuiApplication& application_ = offscreenApplication();
     QTemporaryDir files_;
-    LocalHttpServer server_;
+    LocalHttpServer server_{{.status = 404, .body = {}}};
     QQmlEngine engine_;
     QQuickWindow window_;
 };
@@ -158,7 +158,7 @@ TEST_F(AssetTable, StatIconsComeFromTheStatsSiteWhenItAnswers)
     const Loaded ad = load(p::statIconUrl("ad"));
     ASSERT_EQ(ad.status, 1);
     EXPECT_TRUE(near(ad.image.pixelColor(32, 32), QColor(255, 0, 255)));
-    EXPECT_TRUE(server_.requests().contains(QStringLiteral("/icons/AD.svg")));
+    EXPECT_TRUE(server_.targets().contains("/icons/AD.svg"));
 
     // An answer that is no image, and no answer at all (404), give the program's glyph: the stat's color.
     const Loaded ap = load(p::statIconUrl("ap"));
@@ -171,7 +171,7 @@ TEST_F(AssetTable, StatIconsComeFromTheStatsSiteWhenItAnswers)
 
     // Each icon is asked for once.
     load(p::statIconUrl("armor"), {32, 32});
-    EXPECT_EQ(server_.requests().count(QStringLiteral("/icons/Armor.svg")), 1);
+    EXPECT_EQ(server_.targets().count("/icons/Armor.svg"), 1);
 }
 
 TEST_F(AssetTable, AnOpacityQueryFadesTheAnswer)

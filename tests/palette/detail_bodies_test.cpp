@@ -1,4 +1,4 @@
-// What each detail body shows for a record, without a window: the kind the frame recognises, and the
+// What each detail body shows for a record, without a window: the kind the frame recognizes, and the
 // sections and values the bodies' presenters hand to QML.
 
 #include "data/record.h"

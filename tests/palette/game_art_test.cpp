@@ -6,7 +6,7 @@
 #include "palette/assets/asset_image_provider.h"
 #include "palette/assets/asset_url.h"
 #include "services/art_cache.h"
-#include "tests/palette/local_http_server.h"
+#include "tests/support/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
 
 #include <QBuffer>
@@ -67,9 +67,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(cacheDir_.isValid());
-        ::setenv("QORVID_MIRROR_URL", server_.baseUrl().toUtf8().constData(), 1);
-        server_.serve(QStringLiteral("/game/assets/art/lamp.png"), png(Qt::red), "image/png");
-        server_.serve(QStringLiteral("/game/assets/art/broken.png"), corruptPng(), "image/png");
+        ::setenv("QORVID_MIRROR_URL", server_.baseUrl().constData(), 1);
+        server_.respondAt("/game/assets/art/lamp.png", {.body = png(Qt::red), .contentType = "image/png"});
+        server_.respondAt("/game/assets/art/broken.png", {.body = corruptPng(), .contentType = "image/png"});
         art_ = std::make_unique<sv::ArtCache>(cacheDir_.path());
         p::installAssetTable(engine_, {server_.baseUrl(), files_.path(), cacheDir_.path()}, std::make_shared<p::AssetCatalog>(), art_.get());
         p::AssetCatalog::of(engine_)->publish(*d::makeSetData(document()));
@@ -114,7 +114,7 @@ protected:
 
     QGuiApplication& application_ = offscreenApplication();
     QTemporaryDir files_, cacheDir_;
-    LocalHttpServer server_;
+    LocalHttpServer server_{{.status = 404, .body = {}}};
     std::unique_ptr<sv::ArtCache> art_;
     QQmlEngine engine_;
     QQuickWindow window_;
@@ -191,7 +191,7 @@ TEST(ArtCache, StaysWithinItsBoundDroppingTheLeastRecentlyUsed)
     QTemporaryDir folder;
     LocalHttpServer server;
     const QByteArray picture = png(Qt::green, 64);
-    for (int n = 0; n < 5; ++n) server.serve(QStringLiteral("/a%1.png").arg(n), picture, "image/png");
+    for (int n = 0; n < 5; ++n) server.respondAt("/a" + QByteArray::number(n) + ".png", {.body = picture, .contentType = "image/png"});
     sv::ArtCache cache(folder.path(), {.maxCacheBytes = 3 * picture.size(), .maxImageBytes = 1 << 20,
                                        .timeout = std::chrono::seconds(10), .parallelDownloads = 1});
     for (int n = 0; n < 5; ++n) {
@@ -213,7 +213,7 @@ TEST(ArtCache, ADownloadNobodyWaitsForIsNeverStarted)
     offscreenApplication();
     QTemporaryDir folder;
     LocalHttpServer server;
-    server.serve(QStringLiteral("/x.png"), png(Qt::green), "image/png");
+    server.respondAt("/x.png", {.body = png(Qt::green), .contentType = "image/png"});
     sv::ArtCache cache(folder.path());
     bool answered = false;
     cache.fetch(server.baseUrl() + "/x.png", [&](const std::optional<QByteArray>& bytes) { answered = !bytes; }, [] { return false; });

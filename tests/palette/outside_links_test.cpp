@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowButtonLinks, testing::Values(
     RowLinkCase{"champion: units page of the name without blanks", RowKind::Champion, missFortune, stats("/units/MissFortune")},
     RowLinkCase{"champion: trailing blank and apostrophe", RowKind::Champion, kaisa, stats("/units/Kai'Sa")},
     RowLinkCase{"champion: its own stats-site link first", RowKind::Champion, championWithOwnLink, "https://example.org/ahri"},
-    RowLinkCase{"item: id parts capitalised", RowKind::Item, rabadon, stats("/items/Tft_Item_Rabadonsdeathcap")},
+    RowLinkCase{"item: id parts capitalized", RowKind::Item, rabadon, stats("/items/Tft_Item_Rabadonsdeathcap")},
     RowLinkCase{"item: capitals kept", RowKind::Item, radiantClaw, stats("/items/TFT5_Item_DragonsClawRadiant")},
     RowLinkCase{"augment: the list page whatever the augment", RowKind::Augment, augment, stats("/augments")},
     RowLinkCase{"trait: lower case without blanks", RowKind::Trait, shadowIsles, stats("/traits/shadowisles")},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Footer, DetailLinks, testing::Values(
     DetailCase{"augment: its named page", augment, "Open on MetaTFT", stats("/augments/CyberneticImplants")},
     DetailCase{"champion: own link first", championWithOwnLink, "Open on MetaTFT", "https://example.org/ahri"},
     DetailCase{"champion: units page", missFortune, "Open on MetaTFT", stats("/units/MissFortune")},
-    DetailCase{"item: capitalised id parts", rabadon, "Open on MetaTFT", stats("/items/Tft_Item_Rabadonsdeathcap")},
+    DetailCase{"item: capitalized id parts", rabadon, "Open on MetaTFT", stats("/items/Tft_Item_Rabadonsdeathcap")},
     DetailCase{"trait: lower case without blanks", shadowIsles, "Open on MetaTFT", stats("/traits/shadowisles")},
     DetailCase{"game info: no link button, no target", gameInfoWithUrl, "", std::nullopt},
     DetailCase{"comp of a bare empty link: no target", Json{{"id", "c"}, {"name", "C"}, {"link", ""}}, "Open on MetaTFT", std::nullopt}));

@@ -2,7 +2,7 @@
 // with the compiled-in set data, the highlight, the pointer, and the record actions with their notices,
 // the clipboard and the host commands.
 
-#include "palette/search/palette_controller.h"
+#include "palette/palette_controller.h"
 
 #include "data/record.h"
 #include "palette/actions/record_actions.h"

@@ -21,7 +21,7 @@ namespace palette_test {
 
 using qorvid::data::Json;
 
-// The compiled-in dataset, normalised with the built-in comps, built once for the executable.
+// The compiled-in dataset, normalized with the built-in comps, built once for the executable.
 inline const qorvid::data::SetDataPtr& compiledInData()
 {
     static const qorvid::data::SetDataPtr data = qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData());

@@ -87,8 +87,8 @@ struct PaletteWindow {
 
     void click(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        const QPointF center = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, center.toPoint());
     }
 
     std::vector<std::string> noticeTitles()

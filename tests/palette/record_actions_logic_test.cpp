@@ -7,7 +7,7 @@
 #include "palette/actions/highlighted_record.h"
 
 #include "state/match_scoring.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"

@@ -6,11 +6,11 @@
 #include "data/record_kind.h"
 #include "palette/assets/asset_catalog.h"
 #include "palette/assets/asset_image_provider.h"
-#include "palette/icons/icon_font.h"
+#include "palette/presentation/palette_qml_types.h"
 #include "palette/rows/row_services.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include "tests/state/fixed_clock.h"
 
@@ -49,14 +49,13 @@ QGuiApplication& application()
 }
 
 // The parts the rows read, shared by every test: one engine, the store with the compiled-in set data, the
-// asset table, the icon set and the row services.
+// asset table and the row services.
 struct Interface {
     FixedClock clock{1'700'000'000'000};
     qorvid::state::MemoryStorage storage;
     qorvid::state::AppStore store{storage, clock, "Linux"};
     std::vector<qorvid::palette::links::OutsideLink> opened;
     QQmlEngine engine;
-    p::IconFont icons;
     p::RowServices rows{{store, clock, [this](const qorvid::palette::links::OutsideLink& link) { opened.push_back(link); }}};
 
     Interface()
@@ -65,8 +64,7 @@ struct Interface {
         engine.addImportPath(QStringLiteral("qrc:/"));
         p::installAssetTable(engine, {QStringLiteral("http://127.0.0.1:9"), QStringLiteral(":/qorvid/assets")});
         p::AssetCatalog::of(engine)->publish(*store.state()->data);
-        qmlRegisterSingletonInstance("Qorvid.Interface", 1, 0, "Icons", &icons);
-        rows.exposeToQml();
+        p::offerToQml(engine, rows);
     }
 
     static Interface& instance()
@@ -138,15 +136,15 @@ public:
 
     void click(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window_, Qt::LeftButton, Qt::NoModifier, center.toPoint());
         settle(100);
     }
     void hover(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(&window_, centre.toPoint() - QPoint(1, 1));
-        QTest::mouseMove(&window_, centre.toPoint());
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(&window_, center.toPoint() - QPoint(1, 1));
+        QTest::mouseMove(&window_, center.toPoint());
         settle(500);
     }
 
@@ -444,7 +442,7 @@ TEST(GameInfoRowView, PillAndDescriptionLightUpWhenHighlighted)
 
 TEST(ResourceRowView, CategoryColorsAndLinkGlyph)
 {
-    const Json& resource = qorvid::state::resourceCatalogue().front();
+    const Json& resource = qorvid::state::resourceCatalog().front();
     RowScene scene(RowKind::Resource, resource);
     QQuickItem* pill = scene.find("kindPill");
     EXPECT_EQ(pill->property("label").toString(), "Stats");

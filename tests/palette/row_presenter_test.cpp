@@ -85,7 +85,7 @@ TEST(ChampionRow, ShowsTraitNamesCostColorAndUnlockTooltip)
     EXPECT_TRUE(notLocked.unlockConditions.empty());
 }
 
-TEST(ChampionRow, TraitKeysWithoutSetDataAreCapitalised)
+TEST(ChampionRow, TraitKeysWithoutSetDataAreCapitalized)
 {
     const p::RowPresentation row = p::presentRow(RowKind::Champion, sion, nullptr, nullptr);
     EXPECT_EQ(row.traitNames, (std::vector<std::string>{"Noxus", "Brawler", "Mystery"}));

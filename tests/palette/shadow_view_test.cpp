@@ -79,12 +79,12 @@ TEST(ShadowImage, AShadowDarkensAroundItsTargetWithoutAShader)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(100);
     const QImage picture = window.grabWindow();
-    const auto grey = [&picture](int x, int y) { return qGray(picture.pixel(x, y)); };
-    EXPECT_EQ(grey(100, 70), 255);            // the box itself
-    EXPECT_LT(grey(100, 103), 200);           // just below it, where the offset pushes the shadow
-    EXPECT_GT(grey(100, 37), grey(100, 103)); // lighter above than below
-    EXPECT_EQ(grey(100, 130), 255);           // beyond the blur
-    EXPECT_EQ(grey(10, 10), 255);
+    const auto gray = [&picture](int x, int y) { return qGray(picture.pixel(x, y)); };
+    EXPECT_EQ(gray(100, 70), 255);            // the box itself
+    EXPECT_LT(gray(100, 103), 200);           // just below it, where the offset pushes the shadow
+    EXPECT_GT(gray(100, 37), gray(100, 103)); // lighter above than below
+    EXPECT_EQ(gray(100, 130), 255);           // beyond the blur
+    EXPECT_EQ(gray(10, 10), 255);
 }
 
 } // namespace

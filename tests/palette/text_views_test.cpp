@@ -1,7 +1,7 @@
 // StatList and AbilityText rendered offscreen: the texts, colors and icons they show.
 
 #include "palette/assets/asset_image_provider.h"
-#include "tests/palette/local_http_server.h"
+#include "tests/support/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
 
 #include <QImage>
@@ -32,7 +32,7 @@ const char* const aniviaText =
 // One engine for every test, its stats site on 127.0.0.1 (serving no icon: every stat icon is the
 // program's glyph).
 struct Views {
-    LocalHttpServer statsSite;
+    LocalHttpServer statsSite{{.status = 404, .body = {}}};
     QQmlEngine engine;
 
     Views()

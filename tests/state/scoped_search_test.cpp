@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"comps: saved comps newest first, then the data's, hidden or not", "comps", "", std::nullopt,
                   {.comps = {"custom-2", "custom-1", "zaun-zeri", "zed-reroll"}}},
         ScopeCase{"gameinfo", "gameinfo", "", std::nullopt, {.gameInfo = {"zone-odds"}}},
-        ScopeCase{"resources: the whole catalogue in order", "resources", "", std::nullopt, {.resources = everyResource}},
+        ScopeCase{"resources: the whole catalog in order", "resources", "", std::nullopt, {.resources = everyResource}},
         ScopeCase{"system lists nothing", "system", "", std::nullopt, {}}),
     [](const testing::TestParamInfo<ScopeCase>& info) { return caseName(info.param.name); });
 

@@ -1,9 +1,10 @@
 #include "tests/support/local_http_server.h"
 
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <sys/socket.h>
+
+#include <utility>
 
 LocalHttpServer::LocalHttpServer(Response response) : LocalHttpServer() { response_ = std::move(response); }
 
@@ -21,6 +22,20 @@ LocalHttpServer::LocalHttpServer()
 QByteArray LocalHttpServer::baseUrl() const
 {
     return "http://127.0.0.1:" + QByteArray::number(server_.serverPort());
+}
+
+QList<QByteArray> LocalHttpServer::targets() const
+{
+    QList<QByteArray> targets;
+    for (const Request& request : requests_) targets.append(request.target);
+    return targets;
+}
+
+void LocalHttpServer::releaseAnswers()
+{
+    holding_ = false;
+    for (const auto& [socket, response] : std::exchange(held_, {}))
+        if (socket) answer(socket, response);
 }
 
 void LocalHttpServer::serve(QTcpSocket* socket)
@@ -44,8 +59,17 @@ void LocalHttpServer::serve(QTcpSocket* socket)
 
     const qsizetype query = request.target.indexOf('?');
     const Response response = byPath_.value(query < 0 ? request.target : request.target.left(query), response_);
+    if (holding_) {
+        held_.append({socket, response});
+        return;
+    }
+    answer(socket, response);
+}
+
+void LocalHttpServer::answer(QTcpSocket* socket, const Response& response)
+{
     QTimer::singleShot(response.delay, socket, [this, socket, response] {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: application/json\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Test\r\nContent-Type: " + response.contentType + "\r\n";
         for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
         const qint64 length = response.declaredLength >= 0 ? response.declaredLength : response.body.size();
         if (!response.endless) head += "Content-Length: " + QByteArray::number(length) + "\r\n";

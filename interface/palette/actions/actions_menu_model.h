@@ -12,7 +12,7 @@ namespace qorvid::palette {
 // The actions menu as the view shows it: open or closed, the record's name, the filter text and the
 // entries it leaves, and the highlighted entry. Opening starts at the first entry with an empty filter;
 // moving wraps around at both ends.
-class ActionsMenuModel final : public QAbstractListModel {
+class ActionsMenuModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(QString recordName READ recordName NOTIFY recordNameChanged)

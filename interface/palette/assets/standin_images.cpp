@@ -89,7 +89,7 @@ QString initialsOf(const QString& title)
 
 bool isLight(const QColor& color) { return color.lightnessF() > 0.62; }
 
-void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, double heightShare, const QColor& color)
+void drawCenteredText(QPainter& painter, const QRectF& box, const QString& text, double heightShare, const QColor& color)
 {
     QFont font = painter.font();
     font.setBold(true);
@@ -117,7 +117,7 @@ QImage tile(QSize size, const KindColors& colors, const QString& glyph, bool rou
     painter.setPen(Qt::NoPen);
     const double radius = std::min(box.width(), box.height()) * (round ? 0.5 : 0.18);
     painter.drawRoundedRect(box, radius, radius);
-    drawCentredText(painter, box, glyph, 0.42, colors.glyph);
+    drawCenteredText(painter, box, glyph, 0.42, colors.glyph);
     return image;
 }
 
@@ -144,7 +144,7 @@ QImage splashCard(const data::AssetEntry& entry, QSize size)
     // The initials large and faint on the right, the name on the left.
     QColor faint = cost.lighter(120);
     faint.setAlphaF(0.25);
-    drawCentredText(painter, QRectF(box.width() * 0.5, 0, box.width() * 0.5, box.height()), initialsOf(title), 0.6, faint);
+    drawCenteredText(painter, QRectF(box.width() * 0.5, 0, box.width() * 0.5, box.height()), initialsOf(title), 0.6, faint);
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(8, static_cast<int>(box.height() * 0.14)));
@@ -225,7 +225,7 @@ QImage drawStatGlyph(std::string_view statKey, QSize size)
     painter.setBrush(color);
     const double radius = std::min(box.width(), box.height()) * 0.28;
     painter.drawRoundedRect(box, radius, radius);
-    drawCentredText(painter, box, qText(glyph.label), 0.56, darkText);
+    drawCenteredText(painter, box, qText(glyph.label), 0.56, darkText);
     return image;
 }
 

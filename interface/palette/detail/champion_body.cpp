@@ -8,8 +8,8 @@
 #include "data/stat_presentation.h"
 #include "palette/assets/asset_url.h"
 #include "palette/detail/detail_values.h"
+#include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
-#include "palette/rows/record_members.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "data/team_code.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
-#include "palette/rows/row_variant.h"
+#include "palette/presentation/row_variant.h"
 
 #include <algorithm>
 

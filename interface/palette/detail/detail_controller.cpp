@@ -10,7 +10,7 @@
 #include "palette/keys/detail_keys.h"
 #include "palette/keys/qt_key_press.h"
 #include "palette/links/outside_links.h"
-#include "palette/results/json_variant.h"
+#include "palette/presentation/json_variant.h"
 #include "services/qt_text.h"
 
 namespace qorvid::palette {

@@ -9,14 +9,14 @@
 // The color tables of the detail bodies: one place for each. Rows keep their own (row_styles.h).
 namespace qorvid::palette::styles {
 
-// The augment body's tier chip (border and text; no fill): prismatic cyan, gold, silver, any other grey.
+// The augment body's tier chip (border and text; no fill): prismatic cyan, gold, silver, any other gray.
 PillStyle augmentDetailTierChip(std::string_view tier);
 // The augment body's rating chip "Tier S" (20% fill): S to D; none for any other letter.
 std::optional<PillStyle> augmentDetailRatingChip(std::string_view rating);
-// The comp body's tier chip "Tier S" (fill and text): S red, A blue, B green, any other grey.
+// The comp body's tier chip "Tier S" (fill and text): S red, A blue, B green, any other gray.
 PillStyle compDetailTierChip(std::string_view tier);
 // An active trait's chip by its level (the 1-based position of the last breakpoint its count reaches):
-// 1 grey, 2 gold, 3 or more cyan.
+// 1 gray, 2 gold, 3 or more cyan.
 PillStyle activeTraitChip(int level);
 
 // Headings and cells of the game-info tables.

@@ -6,10 +6,10 @@
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "palette/assets/asset_url.h"
+#include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/presentation/stat_list_variant.h"
-#include "palette/rows/record_members.h"
-#include "palette/rows/row_variant.h"
 
 namespace qorvid::palette::detail {
 

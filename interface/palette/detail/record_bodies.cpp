@@ -8,10 +8,10 @@
 #include "palette/assets/asset_url.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
+#include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/presentation/stat_list_variant.h"
-#include "palette/rows/record_members.h"
-#include "palette/rows/row_variant.h"
 
 namespace qorvid::palette::detail {
 
@@ -33,7 +33,7 @@ QVariantList itemEntries(const data::RecordList& items)
     return entries;
 }
 
-QVariantMap labelled(const QString& label, const styles::PillStyle& style)
+QVariantMap labeled(const QString& label, const styles::PillStyle& style)
 {
     QVariantMap chip = pillVariant(style);
     chip.insert(QStringLiteral("label"), label);
@@ -70,7 +70,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     const std::string_view rating = data::stringField(augment, "rating");
     QVariantMap ratingChip;
     if (const std::optional<styles::PillStyle> style = styles::augmentDetailRatingChip(rating))
-        ratingChip = labelled(QStringLiteral("Tier ") + qText(rating), *style);
+        ratingChip = labeled(QStringLiteral("Tier ") + qText(rating), *style);
     else if (!rating.empty())
         ratingChip = {{QStringLiteral("label"), QStringLiteral("Tier ") + qText(rating)}};
 
@@ -87,7 +87,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     return {
         {QStringLiteral("name"), qText(data::recordName(augment))},
         {QStringLiteral("imageUrl"), imageOf(augment)},
-        {QStringLiteral("tierChip"), labelled(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
+        {QStringLiteral("tierChip"), labeled(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
         {QStringLiteral("ratingChip"), ratingChip},
         {QStringLiteral("description"),
          descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},

@@ -9,7 +9,7 @@ namespace qorvid::palette {
 // Lines of the checklist for a list view: roles "taskId", "label", "icon". An update removes the lines
 // that went and inserts the ones that came, so the view animates each line's leaving and entering and
 // moves the others into place.
-class ChecklistLinesModel final : public QAbstractListModel {
+class ChecklistLinesModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { TaskIdRole = Qt::UserRole + 1, LabelRole, IconRole };

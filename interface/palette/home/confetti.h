@@ -32,7 +32,7 @@ inline constexpr double confettiEmitMs = 3000;
 inline constexpr double confettiStepMs = 1000.0 / 60;
 
 struct ConfettiPiece {
-    double x = 0, y = 0;       // centre, in pixels from the window's top left
+    double x = 0, y = 0;       // center, in pixels from the window's top left
     double vx = 0, vy = 0;     // pixels per step
     double tilt = 0;           // radians, the piece's turn
     double tiltSpeed = 0;

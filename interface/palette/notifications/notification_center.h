@@ -10,7 +10,7 @@
 
 namespace qorvid::palette {
 
-// The notification host's list: the notices shown at the top centre of the window, oldest first, at most
+// The notification host's list: the notices shown at the top center of the window, oldest first, at most
 // `maxShown` at a time. A notice goes away after its duration (the kind's default when it names none; a
 // loading notice stays until replaced or dismissed). A notice naming the id of one still shown replaces
 // it in place and starts its time anew.

@@ -9,9 +9,9 @@
 
 namespace qorvid::palette {
 
-// The text renderers of the data layer for the views: ability text, item, augment and trait
-// descriptions, and stat chips, ready to lay out. Maps and lists are JavaScript values (key order is kept)
-// or JSON text; undefined or null stands for "none".
+// The text renderers of the data layer for the views: ability text and stat chips, ready to lay out.
+// Maps and lists are JavaScript values (key order is kept) or JSON text; undefined or null stands for
+// "none".
 class GameText : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,10 +24,6 @@ public:
     // Rich text cut to the first `maxLines` whole lines a Text of this font and width shows, ending in
     // "…" when cut.
     Q_INVOKABLE QString richTextFirstLines(const QString& html, const QFont& font, qreal width, int maxLines) const;
-    // Descriptions: items and augments as rich text, traits as plain text with newlines.
-    Q_INVOKABLE QString itemDescriptionRichText(const QString& text, const QJSValue& effects) const;
-    Q_INVOKABLE QString augmentDescriptionRichText(const QString& text, const QJSValue& effects) const;
-    Q_INVOKABLE QString traitDescription(const QString& text, const QJSValue& effects) const;
 
     // What a StatList shows for an ItemStats map: {empty, emptyText, emptyColor, chips: [{key, label,
     // text, color, iconUrl}]}. `empty` means the message shows instead of chips.

@@ -3,7 +3,7 @@
 #include "data/asset_paths.h"
 #include "data/description_text.h"
 #include "data/record.h"
-#include "palette/rows/record_members.h"
+#include "palette/presentation/record_members.h"
 
 namespace qorvid::palette {
 

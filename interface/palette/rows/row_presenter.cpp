@@ -6,7 +6,7 @@
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "data/team_code.h"
-#include "palette/rows/record_members.h"
+#include "palette/presentation/record_members.h"
 #include "state/onboarding_tasks.h"
 
 #include <cstdio>

@@ -1,11 +1,9 @@
 #include "palette/rows/row_services.h"
 
 #include "data/record.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/rows/portrait_presenter.h"
 #include "palette/rows/row_presenter.h"
-#include "palette/rows/row_variant.h"
-
-#include <QQmlEngine>
 
 namespace qorvid::palette {
 
@@ -81,11 +79,6 @@ QVariantMap RowServices::championCard(const QString& championId) const
 QVariantMap RowServices::itemCard(const QString& itemId) const
 {
     return itemCardVariant(palette::itemCard(utf8(itemId), s_.store.state()->data.get()));
-}
-
-void RowServices::exposeToQml()
-{
-    qmlRegisterSingletonInstance("Qorvid.Interface", 1, 0, "Rows", this);
 }
 
 } // namespace qorvid::palette

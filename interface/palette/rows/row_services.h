@@ -17,7 +17,7 @@ namespace qorvid::palette {
 // What result rows, champion portraits and item icons need beyond their own inputs: the loaded set
 // data (portrait lookups and hover cards), the favorites (the row's star), and the three things a row
 // does without being chosen: toggle its favorite, open its outside link, open a portrait's champion.
-// Exposed to QML as the singleton "Rows" of "Qorvid.Interface" 1.0.
+// QML reads it as the singleton RowServices.
 class RowServices final : public QObject {
     Q_OBJECT
     // Bumped whenever the store's set data or favorites are replaced; bindings read them to re-evaluate.
@@ -55,9 +55,6 @@ public:
                                      const QStringList& items) const;
     Q_INVOKABLE QVariantMap championCard(const QString& championId) const;
     Q_INVOKABLE QVariantMap itemCard(const QString& itemId) const;
-
-    // Registers this object as the singleton "Rows" of "Qorvid.Interface" 1.0 (once per process).
-    void exposeToQml();
 
 signals:
     void dataChanged();

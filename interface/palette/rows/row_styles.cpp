@@ -5,7 +5,7 @@
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "data/text_case.h"
-#include "palette/rows/record_members.h"
+#include "palette/presentation/record_members.h"
 
 #include <algorithm>
 #include <array>

@@ -52,8 +52,8 @@ struct Gradient {
 std::optional<Gradient> compTierGradient(std::string_view tier);
 inline constexpr Color compTierText{colors::black};
 
-// A resource category's icon color and pill; a category outside the catalogue's six gets the kind pill
-// and a grey icon.
+// A resource category's icon color and pill; a category outside the catalog's six gets the kind pill
+// and a gray icon.
 struct CategoryStyle {
     Color icon;
     PillStyle pill;

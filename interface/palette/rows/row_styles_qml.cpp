@@ -2,8 +2,8 @@
 
 #include "data/asset_paths.h"
 #include "palette/assets/asset_url.h"
+#include "palette/presentation/row_variant.h"
 #include "palette/rows/row_styles.h"
-#include "palette/rows/row_variant.h"
 #include "services/qt_text.h"
 
 namespace qorvid::palette {
@@ -19,8 +19,6 @@ QVariantMap RowStyles::kindPill(bool highlightedGameInfo) const
     return pillVariant(highlightedGameInfo ? styles::highlightedGameInfoPill() : styles::kindPill());
 }
 
-QVariantMap RowStyles::augmentTier(const QString& tier) const { return pillVariant(styles::augmentTierStyle(utf8(tier))); }
-
 QVariantMap RowStyles::ratingBadge(const QString& rating) const
 {
     const auto style = styles::ratingBadgeStyle(utf8(rating));
@@ -33,20 +31,12 @@ QVariantMap RowStyles::compTierBadge(const QString& tier) const
     return gradient ? gradientVariant(*gradient) : QVariantMap{};
 }
 
-QVariantMap RowStyles::resourceCategory(const QString& category) const
-{
-    const styles::CategoryStyle style = styles::resourceCategoryStyle(utf8(category));
-    return {{QStringLiteral("icon"), qColor(style.icon)}, {QStringLiteral("pill"), pillVariant(style.pill)}};
-}
-
 QVariantMap RowStyles::portraitSize(const QString& size) const
 {
     const styles::PortraitSize s = styles::portraitSize(utf8(size));
     return {{QStringLiteral("image"), s.image}, {QStringLiteral("unlockMarker"), s.unlockMarker},
         {QStringLiteral("itemStrip"), s.itemStrip}};
 }
-
-QColor RowStyles::portraitCostColor(double cost) const { return qColor(styles::portraitCostColor(cost)); }
 
 int RowStyles::itemIconSize(const QString& size) const { return styles::itemIconSize(utf8(size)); }
 

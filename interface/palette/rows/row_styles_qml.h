@@ -36,15 +36,11 @@ public:
 
     // The kind pill; `highlightedGameInfo` gives the game-info row's pill while it is highlighted.
     Q_INVOKABLE QVariantMap kindPill(bool highlightedGameInfo = false) const;
-    Q_INVOKABLE QVariantMap augmentTier(const QString& tier) const;
     Q_INVOKABLE QVariantMap ratingBadge(const QString& rating) const;
     // {bottom, top} of the CompTierBadge's gradient, or empty (no badge).
     Q_INVOKABLE QVariantMap compTierBadge(const QString& tier) const;
-    // {icon, pill} of a resource category.
-    Q_INVOKABLE QVariantMap resourceCategory(const QString& category) const;
     // {image, unlockMarker, itemStrip} in pixels.
     Q_INVOKABLE QVariantMap portraitSize(const QString& size) const;
-    Q_INVOKABLE QColor portraitCostColor(double cost) const;
     Q_INVOKABLE int itemIconSize(const QString& size) const;
     // The border treatment over an item's picture, as an address of the asset table; empty for none.
     Q_INVOKABLE QUrl itemBorder(const QString& itemId, bool isRadiant) const;

@@ -1,0 +1,92 @@
+import QtQuick
+import Qorvid.Palette
+
+// The interface's root page on a transparent window: the loading card until the set data is in place,
+// then the palette's panel, showing the palette or, while a record is selected, its detail view; the
+// notifications and the celebration's confetti over both.
+Item {
+    id: page
+    width: 820
+    height: 600
+
+    Loader {
+        anchors.fill: parent
+        active: StartupScreen.loading
+        sourceComponent: LoadingCard {}
+    }
+
+    // Enters with a fade and zoom when the loading ends.
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        radius: Theme.panelRadius
+        color: Theme.panelFill
+        border.width: 1
+        border.color: Theme.panelBorder
+        opacity: StartupScreen.loading ? 0 : 1
+        scale: StartupScreen.loading ? 0.95 : 1
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+        FocusScope {
+            id: content
+            anchors.fill: parent
+            anchors.margins: 1
+            focus: true
+
+            // A character typed while the focus is in no text field goes to the search field.
+            Keys.onPressed: (event) => {
+                if (PaletteController.typesCharacter(event.modifiers, event.text)) {
+                    palette.typeCharacter(event.text)
+                    event.accepted = true
+                }
+            }
+
+            PaletteView {
+                id: palette
+                anchors.fill: parent
+                visible: !DetailController.open
+                focus: !DetailController.open
+            }
+            Loader {
+                id: detail
+                anchors.fill: parent
+                active: DetailController.open
+                focus: DetailController.open
+                sourceComponent: DetailFrame { focus: true }
+            }
+        }
+    }
+
+    // Where the keys go when nothing of the page holds them: the detail view while a record is
+    // selected, else the search field.
+    function restoreFocus() {
+        if (DetailController.open && detail.item) detail.item.forceActiveFocus()
+        else palette.focusSearch()
+    }
+    // A closing dialog, menu or popup hands the focus to the window's root, where no key is handled;
+    // it goes back where it belongs at once, so that the next key, even one already on its way, lands
+    // there.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const window = page.Window.window
+            if (window && (window.activeFocusItem === window.contentItem || window.activeFocusItem === page))
+                page.restoreFocus()
+        }
+    }
+
+    ConfettiOverlay {
+        anchors.fill: parent
+        z: 20
+    }
+
+    NotificationHost {
+        anchors.top: parent.top
+        anchors.topMargin: palette.noticeTop
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 10
+    }
+
+    Component.onCompleted: palette.focusSearch()
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt.labs.qmlmodels
+import Qorvid.Palette
+
+// The result list: the home view's entries, headings, suggestions, notices, the "System" row and the
+// result rows, with one
+// highlighted row kept in view. The pointer highlights the row it moves over.
+ListView {
+    id: list
+    objectName: "resultList"
+    model: PaletteController.results
+    clip: true
+    spacing: 2
+    leftMargin: 10
+    rightMargin: 10
+    topMargin: 4
+    bottomMargin: 8
+    boundsBehavior: Flickable.StopAtBounds
+    // The list's own currentIndex follows its rows as they move; the highlight is the palette's.
+    readonly property int highlightIndex: PaletteController.results.highlightIndex
+    keyNavigationEnabled: false
+    reuseItems: true
+    cacheBuffer: 0
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Results")
+    ScrollBar.vertical: PaletteScrollBar {}
+
+    function showHighlight() {
+        // Without rows (the settings view, a notice) and on the first row the list shows its top.
+        if (highlightIndex < 0 || PaletteController.results.isFirstRow(highlightIndex)) {
+            positionViewAtBeginning()
+            return
+        }
+        // A heading directly above the first row of a group comes into view with it.
+        const previous = highlightIndex - 1
+        if (previous >= 0 && previous < count) positionViewAtIndex(previous, ListView.Contain)
+        positionViewAtIndex(highlightIndex, ListView.Contain)
+        // A row takes its height once its content is laid out: the whole of it comes into view then.
+        Qt.callLater(keepHighlightWhole)
+    }
+    function keepHighlightWhole() {
+        const row = itemAtIndex(highlightIndex)
+        if (!row) return
+        const below = row.y + row.height + bottomMargin - (contentY + height)
+        if (below > 0) contentY += below
+        const above = contentY - row.y
+        if (above > 0) contentY -= above
+    }
+    onHighlightIndexChanged: showHighlight()
+    onCountChanged: showHighlight()
+
+    HoverHandler {
+        onPointChanged: {
+            const p = point.position
+            PaletteController.pointerAt(point.scenePosition.x, point.scenePosition.y,
+                              list.indexAt(p.x + list.contentX, p.y + list.contentY))
+        }
+    }
+
+    // Result rows are kept apart by kind: the list reuses a row that scrolled away or left the results
+    // only for a row of the same kind, which then takes the new record's values instead of being rebuilt.
+    // Every other entry loads the view of its type; the views read the entry's roles through their Loader.
+    delegate: DelegateChooser {
+        role: "view"
+        DelegateChoice { roleValue: "champion"; RecordEntry {} }
+        DelegateChoice { roleValue: "item"; RecordEntry {} }
+        DelegateChoice { roleValue: "augment"; RecordEntry {} }
+        DelegateChoice { roleValue: "trait"; RecordEntry {} }
+        DelegateChoice { roleValue: "comp"; RecordEntry {} }
+        DelegateChoice { roleValue: "gameinfo"; RecordEntry {} }
+        DelegateChoice { roleValue: "resource"; RecordEntry {} }
+        DelegateChoice {
+            Loader {
+                id: entry
+                required property int index
+                required property string entryType
+                required property string heading
+                required property bool disabled
+                required property string title
+                required property string subtitle
+                required property string icon
+                required property string iconColor
+                required property string keycap
+                required property var record
+                readonly property bool highlighted: index === list.highlightIndex
+
+                width: list.width - list.leftMargin - list.rightMargin
+                height: item ? item.implicitHeight : 0
+                // A delegate waiting in the reuse pool is no part of the list.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
+
+                sourceComponent: {
+                    switch (entryType) {
+                    case "heading": return headingRow
+                    case "scopeSuggestion":
+                    case "subfilterSuggestion": return suggestionRow
+                    case "system": return systemRow
+                    case "empty": return emptyNotice
+                    case "checklist": return checklist
+                    case "welcome": return welcomeLine
+                    case "browserRecord": return browserRow
+                    case "category": return categoryRow
+                    case "settings": return settingsView
+                    default: return null
+                    }
+                }
+            }
+        }
+    }
+
+    component RecordEntry: ListEntry {
+        id: frame
+        required property int index
+        required property var record
+
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        implicitHeight: row.implicitHeight
+        entryIndex: index
+        highlighted: index === ListView.view.highlightIndex
+        accessibleName: record.accessibleLabel !== undefined ? record.accessibleLabel : ""
+        ListView.onPooled: visible = false
+        ListView.onReused: visible = true
+
+        ResultRow {
+            id: row
+            width: parent.width
+            row: frame.record
+            highlighted: frame.highlighted
+            hovered: frame.hovered
+        }
+    }
+
+    Component { id: headingRow; GroupHeading { text: parent.heading } }
+    Component {
+        id: suggestionRow
+        SuggestionRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            title: parent.title
+            subtitle: parent.subtitle
+            icon: parent.icon
+            iconColor: parent.iconColor
+            keycap: parent.keycap
+        }
+    }
+    Component {
+        id: systemRow
+        SystemRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            disabled: parent.disabled
+            title: parent.title
+            detail: parent.subtitle
+        }
+    }
+    Component { id: emptyNotice; EmptyNotice { title: parent.title; detail: parent.subtitle } }
+    Component { id: checklist; OnboardingChecklist {} }
+    Component { id: welcomeLine; WelcomeLine { text: parent.title } }
+    Component {
+        id: browserRow
+        BrowserRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            name: parent.title
+            typePill: parent.subtitle
+            glyph: parent.icon
+            imageUrl: parent.record.imageUrl !== undefined ? parent.record.imageUrl : ""
+        }
+    }
+    Component {
+        id: categoryRow
+        CategoryRow {
+            entryIndex: parent.index
+            highlighted: parent.highlighted
+            label: parent.title
+            subtitle: parent.subtitle
+            icon: parent.icon
+            iconColor: parent.iconColor
+        }
+    }
+    Component { id: settingsView; SettingsPanel {} }
+}
