@@ -6,7 +6,7 @@
 #include "data/compiled_in_set_data.h"
 #include "data/set_data.h"
 #include "state/match_scoring.h"
-#include "state/resources_catalogue.h"
+#include "state/resources_catalog.h"
 
 #include <benchmark/benchmark.h>
 
