@@ -23,12 +23,7 @@ wait_until 30 "a window titled Qorvid" found_palette "$pid"
 wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
 xdotool mousemove 5 5
 
-stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.4
-}
 picture() {
     mkdir -p "$output_dir"
     import -window root "$output_dir/detail-$1.png"

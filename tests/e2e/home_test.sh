@@ -34,11 +34,6 @@ stop_qorvid() {
     wait_until 10 "qorvid to end when its window closes" has_exited "$pid"
 }
 
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.3
-}
-stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
 not_stored() { ! stored "$1"; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 picture() { import -window "$palette" "$output_dir/home-$1.png"; }

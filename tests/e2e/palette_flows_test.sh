@@ -31,16 +31,7 @@ wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette
 # The pointer rests outside the palette, so only the keys move the highlight.
 xdotool mousemove 5 5
 
-stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
 not_stored() { [ -f "$storage" ] && ! grep -q -- "$1" "$storage"; }
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.4
-}
-typed() {
-    xdotool type --delay 60 "$1"
-    sleep 0.5
-}
 shot() {
     import -window root "$output_dir/$1.png"
 }

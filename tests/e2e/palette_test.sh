@@ -27,13 +27,8 @@ wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette
 xdotool mousemove 5 5
 
 # The local storage is written in the background soon after each change.
-stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
 stored_in_order() { [ -f "$storage" ] && tr -d '\n' <"$storage" | grep -q -- "$1.*$2"; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.3
-}
 
 # "ahr": Champions (Ahri, highlighted first, then Malzahar), then the other kinds. Down moves from Ahri to
 # Malzahar.

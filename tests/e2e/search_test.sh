@@ -19,15 +19,6 @@ wait_until 30 "a window titled Qorvid" found_palette "$pid"
 wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
 xdotool mousemove 5 5 # the pointer rests outside the palette, so only the keys move the highlight
 
-stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.4
-}
-typed() {
-    xdotool type --delay 60 "$1"
-    sleep 0.5
-}
 
 opened=0
 while IFS=$'\t' read -r query type id marker; do

@@ -154,6 +154,19 @@ settle() {
     sleep 0.5
 }
 
+# Key presses and typing as a player's, each followed by the time the palette takes to draw them.
+keys() {
+    xdotool key --delay 120 "$@"
+    sleep 0.4
+}
+typed() {
+    xdotool type --delay 60 "$1"
+    sleep 0.5
+}
+
+# Whether the test's local storage file ($storage) holds the text.
+stored() { [ -f "$storage" ] && grep -q -- "$1" "$storage"; }
+
 # --- qorvid-test-host: the host with its command channel (see test_host_main.cpp) ---
 
 declare -A host_pids host_inputs
