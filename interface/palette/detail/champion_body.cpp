@@ -2,6 +2,7 @@
 
 #include "data/ability_text.h"
 #include "data/asset_paths.h"
+#include "data/champion_role.h"
 #include "data/number_format.h"
 #include "data/pairing.h"
 #include "data/record.h"
@@ -73,8 +74,9 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
     const bool unlockable = isTrue(champion, "unlockable");
 
     QStringList typeRole;
-    for (const char* key : {"type", "role"})
-        if (const std::string_view value = data::stringField(champion, key); !value.empty()) typeRole.append(qText(value));
+    if (const std::string_view type = data::stringField(champion, "type"); !type.empty()) typeRole.append(qText(type));
+    if (const std::string role = data::roleLabel(data::stringField(champion, "role")); !role.empty())
+        typeRole.append(qText(role));
 
     QVariantList chips;
     if (const Json* keys = data::listField(champion, "traits"))
