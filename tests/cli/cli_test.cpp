@@ -142,7 +142,7 @@ TEST(CliDataSource, AnswersFromTheProgramsStoredSetElseTheCompiledInOne)
     EXPECT_EQ(cli({"data"}, dir).out, builtIn.out) << "no stored set: the compiled-in one";
     EXPECT_EQ(Json::parse(builtIn.out)["setName"], "Lore & Legends");
 
-    // The store the program writes after Update Data: {"setData": the normalised document, "lastUpdate": …}.
+    // The store the program writes after Update Data: {"setData": the normalized document, "lastUpdate": …}.
     Json stored = Json::parse(builtIn.out);
     stored["setName"] = "Refreshed Set";
     fs::create_directories(dir / "data");

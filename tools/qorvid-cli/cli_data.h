@@ -15,11 +15,11 @@ inline const std::vector<std::string> setDataOptions{"data"};
 inline const std::vector<std::string> setDataFlags{"builtin"};
 
 // The set data a command works on, normalised and with the built-in comps merged: the document of
-// --data FILE when given (file form, or the normalised form `data` prints: both give the same results);
+// --data FILE when given (file form, or the normalized form `data` prints: both give the same results);
 // the compiled-in dataset with --builtin; otherwise the set the program uses: its stored refreshed set
 // (storedSetDataFile) when there is one, else the compiled-in dataset. A stored set the program could not
 // use either (unreadable, not a set) is named on standard error and the compiled-in dataset taken.
-// Unreadable --data files, documents that cannot be normalised and --data with --builtin raise a CliError.
+// Unreadable --data files, documents that cannot be normalized and --data with --builtin raise a CliError.
 data::SetDataPtr loadSetData(const CliArgs& args);
 
 // The largest data file read: far above any set document, and a bound for endless devices.
