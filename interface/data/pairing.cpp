@@ -228,13 +228,6 @@ bool isBuiltItem(const Json& item)
     return hasRecipe(item) && !isRadiant && !recordId(item).ends_with("emblemitem");
 }
 
-// A unit bought in the shop (cost 1 to 5), not a summon such as Tibbers.
-bool isShopChampion(const Json& champion)
-{
-    const auto cost = numberField(champion, "cost");
-    return cost && *cost >= 1 && *cost <= 5;
-}
-
 struct Scored {
     const Json* record;
     int points;

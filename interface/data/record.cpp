@@ -38,6 +38,12 @@ const Json* objectField(const Json& record, std::string_view key)
 
 bool has(const Json& record, std::string_view key) { return member(record, key) != nullptr; }
 
+bool isShopChampion(const Json& champion)
+{
+    const auto cost = numberField(champion, "cost");
+    return cost && *cost >= 1 && *cost <= 5;
+}
+
 std::string capitalized(std::string_view text)
 {
     std::string out(text);

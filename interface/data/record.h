@@ -27,6 +27,9 @@ bool has(const Json& record, std::string_view key);
 inline std::string_view recordId(const Json& record) { return stringField(record, "id"); }
 inline std::string_view recordName(const Json& record) { return stringField(record, "name"); }
 
+// A unit bought in the shop (cost 1 to 5), not a summon such as Tibbers.
+bool isShopChampion(const Json& champion);
+
 // Raises the first letter to upper case ("brawler" -> "Brawler"); used where a key stands for a name.
 std::string capitalized(std::string_view text);
 

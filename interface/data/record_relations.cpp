@@ -8,12 +8,15 @@ namespace qorvid::data {
 
 std::vector<const Json*> championsOfTrait(const Json& trait, const SetData& set)
 {
+    // Told by id, not by address: the trait may be a copy (a selected or stored record).
+    const std::string_view id = recordId(trait);
     std::vector<const Json*> found;
     for (const RecordView& champion : set.champions()) {
         const Json* keys = listField(*champion.record, "traits");
-        if (!keys) continue;
+        if (!keys || !isShopChampion(*champion.record)) continue;
         const bool carries = std::any_of(keys->begin(), keys->end(), [&](const Json& key) {
-            return key.is_string() && set.traitOfKey(key.get_ref<const std::string&>()) == &trait;
+            const Json* named = key.is_string() ? set.traitOfKey(key.get_ref<const std::string&>()) : nullptr;
+            return named && recordId(*named) == id;
         });
         if (carries) found.push_back(champion.record);
     }

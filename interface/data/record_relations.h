@@ -8,8 +8,8 @@
 // How records of the set point at each other, for the views of a trait and of a component.
 namespace qorvid::data {
 
-// The champions that carry the trait (a trait key of theirs names it, as SetData::traitOfKey reads
-// keys), cheapest first; champions of one cost keep the set's order.
+// The shop champions that carry the trait (a trait key of theirs names it, as SetData::traitOfKey reads
+// keys), cheapest first; champions of one cost keep the set's order. Summons (Tibbers) are not listed.
 std::vector<const Json*> championsOfTrait(const Json& trait, const SetData& set);
 
 // A finished item a component builds into, with the other component of its recipe (the component itself

@@ -20,7 +20,8 @@ const d::SetDataPtr& set()
         {"id": "c5", "name": "Five", "cost": 5, "traits": ["brawler"]},
         {"id": "c1", "name": "One", "cost": 1, "traits": ["noxus", "brawler"]},
         {"id": "c2", "name": "Two", "cost": 2, "traits": ["noxus"]},
-        {"id": "c1b", "name": "Other One", "cost": 1, "traits": ["tft16_brawler"]}
+        {"id": "c1b", "name": "Other One", "cost": 1, "traits": ["tft16_brawler"]},
+        {"id": "summon", "name": "A Summon", "cost": 11, "traits": ["brawler"]}
       ],
       "traits": [
         {"id": "TFT16_Brawler", "name": "Bruiser", "breakpoints": [2]},
@@ -53,6 +54,8 @@ TEST(ChampionsOfTrait, ListsTheCarriersCheapestFirst)
     EXPECT_EQ(idsOf(d::championsOfTrait(*traits[0].record, *set())), (std::vector<std::string>{"c1", "c1b", "c5"}));
     EXPECT_EQ(idsOf(d::championsOfTrait(*traits[1].record, *set())), (std::vector<std::string>{"c1", "c2"}));
     EXPECT_TRUE(d::championsOfTrait(*traits[2].record, *set()).empty());
+    const qorvid::data::Json copy = *traits[0].record; // as a selected record arrives
+    EXPECT_EQ(idsOf(d::championsOfTrait(copy, *set())), (std::vector<std::string>{"c1", "c1b", "c5"}));
 }
 
 TEST(BuildsInto, ListsEachItemWithItsPartnerComponent)
