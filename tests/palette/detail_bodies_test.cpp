@@ -182,10 +182,31 @@ TEST(AugmentBody, RelatesTheTraitsItsDescriptionNames)
 
 TEST(TraitBody, TypeChipAndBreakpoints)
 {
-    const QVariantMap typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}});
+    const QVariantMap typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
     EXPECT_EQ(text(typed.value("typeChip")), "Class");
     EXPECT_EQ(typed.value("breakpoints").toStringList(), (QStringList{"2", "4", "6"}));
-    EXPECT_EQ(text(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}).value("typeChip")), "");
+    EXPECT_EQ(text(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).value("typeChip")), "");
+}
+
+TEST(RecordBodies, ListATraitsChampionsAndWhatAComponentBuildsInto)
+{
+    const QVariantList champions = dt::traitBody(record(data().traits(), "TFT16_Sorcerer"), data()).value("champions").toList();
+    ASSERT_FALSE(champions.isEmpty()) << "the Arcanists";
+    int lastCost = 0;
+    for (const QVariant& tile : champions) {
+        const int cost = std::stoi(text(tile.toMap().value("line"))); // "2 Cost • Arcanist, …"
+        EXPECT_GE(cost, lastCost) << "cheapest first";
+        lastCost = cost;
+    }
+
+    const QVariantList built = dt::itemBody(record(data().items(), "tft_item_bfsword"), data()).value("buildsInto").toList();
+    std::vector<std::string> pairs;
+    for (const QVariant& entry : built)
+        pairs.push_back(text(entry.toMap().value("partnerName")) + " → " + text(entry.toMap().value("itemName")));
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), "B.F. Sword → Deathblade"), pairs.end());
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), "Sparring Gloves → Infinity Edge"), pairs.end());
+    EXPECT_TRUE(dt::itemBody(record(data().items(), "tft_item_infinityedge"), data()).value("buildsInto").toList().isEmpty())
+        << "a finished item builds into nothing";
 }
 
 // Traits of a made-up team: "x" with breakpoints 2/4/6 and "y" with breakpoint 2.

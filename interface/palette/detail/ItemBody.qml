@@ -1,8 +1,8 @@
 import QtQuick
 import Qorvid.Palette
 
-// The item body: header with the large icon and name, then Recipe, Stats, Description and Recommended
-// Holders. `body` is DetailController.body for an item.
+// The item body: header with the large icon and name, then Recipe, Builds Into (a component's), Stats,
+// Description and Recommended Holders. `body` is DetailController.body for an item.
 Column {
     id: root
     property var body: ({})
@@ -35,6 +35,50 @@ Column {
                     objectName: "recipeComponent"
                     item: modelData
                     size: "md"
+                }
+            }
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Builds Into")
+        visible: root.body.buildsInto.length > 0
+        Flow {
+            width: root.width
+            spacing: 8
+            Repeater {
+                model: root.body.buildsInto
+                // "+ partner = item": this component with the partner makes the item.
+                Row {
+                    id: entry
+                    required property var modelData
+                    objectName: "buildsIntoEntry"
+                    width: (root.width - 8) / 2
+                    spacing: 8
+                    Text {
+                        id: plus
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+"
+                        color: Theme.detailText
+                        font.pixelSize: 14
+                    }
+                    ItemIcon { id: partnerIcon; item: entry.modelData.partner; size: "sm" }
+                    Text {
+                        id: equals
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "="
+                        color: Theme.detailText
+                        font.pixelSize: 14
+                    }
+                    ItemIcon { id: builtIcon; item: entry.modelData.item; size: "sm" }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: entry.width - plus.width - partnerIcon.width - equals.width - builtIcon.width - 4 * entry.spacing
+                        text: entry.modelData.itemName
+                        elide: Text.ElideRight
+                        color: Theme.detailText
+                        font.pixelSize: 14
+                    }
                 }
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 import Qorvid.Palette
 
-// The trait body: header with icon, name and type chip, then the description and the breakpoints.
+// The trait body: header with icon, name and type chip, then the description, the breakpoints and the
+// champions that carry it.
 // `body` is DetailController.body for a trait.
 Column {
     id: root
@@ -67,6 +68,19 @@ Column {
                     objectName: "breakpointChip"
                     label: modelData
                 }
+            }
+        }
+    }
+    DetailSection {
+        width: root.width
+        title: qsTr("Champions")
+        visible: root.body.champions.length > 0
+        Flow {
+            width: root.width
+            spacing: 8
+            Repeater {
+                model: root.body.champions
+                ChampionTile { required property var modelData; entry: modelData }
             }
         }
     }

@@ -40,7 +40,7 @@ void DetailController::present()
     case DetailKind::Champion: body_ = detail::championBody(*record_, data); break;
     case DetailKind::Item: body_ = detail::itemBody(*record_, data); break;
     case DetailKind::Augment: body_ = detail::augmentBody(*record_, data); break;
-    case DetailKind::Trait: body_ = detail::traitBody(*record_); break;
+    case DetailKind::Trait: body_ = detail::traitBody(*record_, data); break;
     case DetailKind::Comp: body_ = detail::compBody(*record_, data); break;
     case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_); break;
     case DetailKind::None: break;

@@ -5,6 +5,7 @@
 #include "data/pairing.h"
 #include "data/prettify_name.h"
 #include "data/record.h"
+#include "data/record_relations.h"
 #include "palette/assets/asset_url.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
@@ -40,6 +41,20 @@ QVariantMap labeled(const QString& label, const styles::PillStyle& style)
     return chip;
 }
 
+// What a component builds into: each finished item with the other component of its recipe.
+QVariantList buildsIntoEntries(const Json& component, const data::SetData& data)
+{
+    QVariantList entries;
+    for (const data::BuildsInto& built : data::buildsInto(component, data)) {
+        if (!built.partner) continue;
+        entries.append(QVariantMap{{QStringLiteral("partner"), itemEntry(*built.partner)},
+                                   {QStringLiteral("partnerName"), qText(data::recordName(*built.partner))},
+                                   {QStringLiteral("item"), itemEntry(*built.item)},
+                                   {QStringLiteral("itemName"), qText(data::recordName(*built.item))}});
+    }
+    return entries;
+}
+
 QString imageOf(const Json& record) { return resolveAssetUrl(qText(data::stringField(record, "imageUrl"))).toString(); }
 
 } // namespace
@@ -61,6 +76,7 @@ QVariantMap itemBody(const Json& item, const data::SetData& data)
         {QStringLiteral("description"),
          descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
         {QStringLiteral("holders"), championTiles(data::suggestHoldersForItem(item, data.champions()), data)},
+        {QStringLiteral("buildsInto"), buildsIntoEntries(item, data)},
     };
 }
 
@@ -97,7 +113,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     };
 }
 
-QVariantMap traitBody(const Json& trait)
+QVariantMap traitBody(const Json& trait, const data::SetData& data)
 {
     QStringList breakpoints;
     if (const Json* stored = data::listField(trait, "breakpoints"))
@@ -108,6 +124,7 @@ QVariantMap traitBody(const Json& trait)
         {QStringLiteral("typeChip"), qText(data::capitalized(data::stringField(trait, "type")))},
         {QStringLiteral("description"), traitDescription(trait)},
         {QStringLiteral("breakpoints"), breakpoints},
+        {QStringLiteral("champions"), championTiles(data::championsOfTrait(trait, data), data)},
     };
 }
 

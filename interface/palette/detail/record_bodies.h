@@ -9,12 +9,14 @@
 namespace qorvid::palette::detail {
 
 // {title, item (for the ItemIcon), recipe (item entries of the known component ids), statList,
-// description (rich text with effects), holders (champion tiles)}.
+// description (rich text with effects), holders (champion tiles), buildsInto [{partner, partnerName, item,
+// itemName}] (what a component makes with each other component; empty for a finished item)}.
 QVariantMap itemBody(const data::Json& item, const data::SetData& data);
 // {name, imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
 // description (rich text with effects), traits [{name, iconUrl, description}], champions (tiles), items}.
 QVariantMap augmentBody(const data::Json& augment, const data::SetData& data);
-// {name, imageUrl, typeChip (empty for none), description (with effects), breakpoints (texts)}.
-QVariantMap traitBody(const data::Json& trait);
+// {name, imageUrl, typeChip (empty for none), description (with effects), breakpoints (texts), champions
+// (tiles of the champions that carry it, cheapest first)}.
+QVariantMap traitBody(const data::Json& trait, const data::SetData& data);
 
 } // namespace qorvid::palette::detail
