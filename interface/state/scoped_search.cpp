@@ -102,9 +102,19 @@ SearchResults browse(const auto& source, std::string_view scope)
     return lists;
 }
 
+SearchHits& filteredHits(SearchResults& lists, Subfilter::Kind kind)
+{
+    switch (kind) {
+    case Subfilter::Kind::Cost: return lists.champions;
+    case Subfilter::Kind::Tier: return lists.augments;
+    case Subfilter::Kind::TraitType: return lists.traits;
+    }
+    return lists.champions;
+}
+
 void applySubfilter(SearchResults& lists, const Subfilter& subfilter)
 {
-    SearchHits& hits = subfilter.isCost() ? lists.champions : lists.augments;
+    SearchHits& hits = filteredHits(lists, subfilter.kind());
     std::erase_if(hits, [&subfilter](const SearchHit& hit) { return !subfilter.keeps(hit.record()); });
 }
 

@@ -4,7 +4,15 @@
 
 namespace qorvid::state {
 
-std::string_view Subfilter::type() const { return isCost() ? "cost" : "tier"; }
+std::string_view Subfilter::type() const
+{
+    switch (kind_) {
+    case Kind::Cost: return "cost";
+    case Kind::Tier: return "tier";
+    case Kind::TraitType: return "traitType";
+    }
+    return {};
+}
 
 bool Subfilter::keeps(const data::Json& record) const
 {
@@ -12,8 +20,8 @@ bool Subfilter::keeps(const data::Json& record) const
         const auto cost = data::numberField(record, "cost");
         return cost && *cost == std::get<int>(value_);
     }
-    const auto tier = record.find("tier");
-    return tier != record.end() && tier->is_string() && tier->get_ref<const std::string&>() == std::get<std::string>(value_);
+    const auto field = record.find(kind_ == Kind::Tier ? "tier" : "type");
+    return field != record.end() && field->is_string() && field->get_ref<const std::string&>() == std::get<std::string>(value_);
 }
 
 data::Json Subfilter::toJson() const

@@ -1,6 +1,7 @@
 #include "state/subfilter_suggestions.h"
 
 #include "data/text_case.h"
+#include "data/trait_type.h"
 #include "state/suggestion_ranking.h"
 
 namespace qorvid::state {
@@ -16,6 +17,10 @@ const std::vector<SubfilterSuggestionRow>& subfilterSuggestionRows()
         {Subfilter::tier("silver"), scope::augments, {"silver"}, "Silver"},
         {Subfilter::tier("gold"), scope::augments, {"gold"}, "Gold"},
         {Subfilter::tier("prismatic"), scope::augments, {"prismatic", "prism"}, "Prismatic"},
+        {Subfilter::traitType("origin"), scope::traits, {"origin", "origins", "region", "regions"}, data::traitTypeLabel("origin")},
+        {Subfilter::traitType("class"), scope::traits, {"class", "classes"}, data::traitTypeLabel("class")},
+        {Subfilter::traitType("unique"), scope::traits, {"unique"}, data::traitTypeLabel("unique")},
+        {Subfilter::traitType("teamup"), scope::traits, {"team-up", "teamup", "team up"}, data::traitTypeLabel("teamup")},
     };
     return rows;
 }

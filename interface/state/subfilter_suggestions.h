@@ -8,8 +8,8 @@
 
 namespace qorvid::state {
 
-// A row of the subfilter suggestion table: a champion cost or augment tier the typed word can jump to,
-// with the scope it applies to.
+// A row of the subfilter suggestion table: a champion cost, augment tier or trait type the typed word can
+// jump to, with the scope it applies to.
 struct SubfilterSuggestionRow {
     Subfilter subfilter;
     std::string_view scope;
@@ -17,7 +17,7 @@ struct SubfilterSuggestionRow {
     std::string_view label;
 };
 
-// The eight rows, in the order that breaks ties.
+// The rows, in the order that breaks ties.
 const std::vector<SubfilterSuggestionRow>& subfilterSuggestionRows();
 
 struct SubfilterSuggestion {

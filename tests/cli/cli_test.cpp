@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,7 @@ TEST(CliDataSource, AnswersFromTheProgramsStoredSetElseTheCompiledInOne)
     }
 }
 
-// What issue-style checks of the compiled-in set read: each part of an amount apart, augments of every
+// What a player checks of the compiled-in set: each part of an amount apart, augments of every
 // tier, advice by role, a trait's champions and what a component builds into.
 TEST(CliAnswers, ShowTheGamesNumbersAndRoles)
 {
@@ -190,6 +191,17 @@ TEST(CliAnswers, ShowTheGamesNumbersAndRoles)
             }
         }
     }
+
+    const CliRun origins = cli({"search", "--scope", "traits", "--trait-type", "origin", ""}, dir);
+    ASSERT_EQ(origins.status, 0) << origins.err;
+    std::set<std::string> listed, expected;
+    const Json originHits = Json::parse(origins.out);
+    for (const Json& hit : originHits["traits"]) listed.insert(hit["id"]);
+    for (const Json& trait : set["traits"])
+        if (trait["type"] == "origin") expected.insert(trait["id"]);
+    EXPECT_EQ(listed.size(), 13u);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(cli({"search", "--trait-type", "region", ""}, dir).status, 2);
 
     const Json briar = Json::parse(cli({"suggest-items", "tft16_briar"}, dir).out);
     const Json ahri = Json::parse(cli({"suggest-items", "tft16_ahri"}, dir).out);

@@ -44,7 +44,7 @@ Json document()
         {"id":"zing","name":"Zing","tier":"prismatic","imageUrl":"/images/augments/zing.png"}
       ],
       "traits": [
-        {"id":"TFT16_Zaun","name":"Zaun","breakpoints":[3]},
+        {"id":"TFT16_Zaun","name":"Zaun","breakpoints":[3],"type":"origin"},
         {"id":"TFT16_Zealot","name":"Zealot","breakpoints":[2],"isHidden":true}
       ],
       "comps": [
@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"augments: only those with a usable picture", "augments", "", std::nullopt, {.augments = {"zen", "zing"}}},
         ScopeCase{"augments with a tier subfilter", "augments", "", s::Subfilter::tier("gold"), {.augments = {"zen"}}},
         ScopeCase{"a subfilter leaves other kinds alone", "traits", "", s::Subfilter::cost(3), {.traits = {"TFT16_Zaun"}}},
+        ScopeCase{"traits of the subfilter's type stay", "traits", "", s::Subfilter::traitType("origin"), {.traits = {"TFT16_Zaun"}}},
+        ScopeCase{"traits of another type go", "traits", "", s::Subfilter::traitType("class"), {}},
         ScopeCase{"comps: saved comps newest first, then the data's, hidden or not", "comps", "", std::nullopt,
                   {.comps = {"custom-2", "custom-1", "zaun-zeri", "zed-reroll"}}},
         ScopeCase{"gameinfo", "gameinfo", "", std::nullopt, {.gameInfo = {"zone-odds"}}},

@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SuggestionCase{"cost", {{"1-cost", 70}, {"2-cost", 70}, {"3-cost", 70}, {"4-cost", 70}, {"5-cost", 70}}},
         SuggestionCase{"s", {{"Silver", 70}, {"1-cost", 50}, {"2-cost", 50}, {"3-cost", 50}, {"4-cost", 50}, {"5-cost", 50},
-                             {"Prismatic", 50}}},
+                             {"Prismatic", 50}, {"Origin", 50}, {"Class", 50}}},
+        SuggestionCase{"region", {{"Origin", 100}}},
+        SuggestionCase{"team up", {{"Team-up", 100}}},
+        SuggestionCase{"uniq", {{"Unique", 70}}},
         SuggestionCase{"prism", {{"Prismatic", 100}}},
         SuggestionCase{"3 Cost", {{"3-cost", 100}}},
         SuggestionCase{"three", {{"3-cost", 70}}},
@@ -103,9 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SubfilterSuggestions, RowsNameTheScopeTheyApplyTo)
 {
     for (const s::SubfilterSuggestionRow& row : s::subfilterSuggestionRows())
-        EXPECT_EQ(row.scope, row.subfilter.isCost() ? "champions" : "augments") << row.label;
+        switch (row.subfilter.kind()) {
+        case s::Subfilter::Kind::Cost: EXPECT_EQ(row.scope, "champions") << row.label; break;
+        case s::Subfilter::Kind::Tier: EXPECT_EQ(row.scope, "augments") << row.label; break;
+        case s::Subfilter::Kind::TraitType: EXPECT_EQ(row.scope, "traits") << row.label; break;
+        }
     EXPECT_EQ(s::subfilterSuggestionRows()[2].subfilter.toJson().dump(), R"({"type":"cost","value":3})");
     EXPECT_EQ(s::subfilterSuggestionRows()[7].subfilter.toJson().dump(), R"({"type":"tier","value":"prismatic"})");
+    EXPECT_EQ(s::subfilterSuggestionRows()[11].subfilter.toJson().dump(), R"({"type":"traitType","value":"teamup"})");
 }
 
 struct ClosenessCase {

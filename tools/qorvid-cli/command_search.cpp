@@ -1,3 +1,4 @@
+#include "data/trait_type.h"
 #include "qorvid-cli/cli_data.h"
 #include "qorvid-cli/cli_error.h"
 #include "qorvid-cli/commands.h"
@@ -60,7 +61,9 @@ std::optional<state::Subfilter> subfilterOption(const CliArgs& args)
 {
     const auto cost = args.option("cost");
     const auto tier = args.option("tier");
-    if (cost && tier) throw CliError("give either --cost or --tier, not both");
+    const auto traitType = args.option("trait-type");
+    if ((cost ? 1 : 0) + (tier ? 1 : 0) + (traitType ? 1 : 0) > 1)
+        throw CliError("give one of --cost, --tier and --trait-type");
     if (cost) {
         int value = 0;
         const auto [end, error] = std::from_chars(cost->data(), cost->data() + cost->size(), value);
@@ -73,6 +76,10 @@ std::optional<state::Subfilter> subfilterOption(const CliArgs& args)
             throw CliError("--tier takes silver, gold or prismatic");
         return state::Subfilter::tier(*tier);
     }
+    if (traitType) {
+        if (data::traitTypeLabel(*traitType).empty()) throw CliError("--trait-type takes origin, class, unique or teamup");
+        return state::Subfilter::traitType(*traitType);
+    }
     return std::nullopt;
 }
 
@@ -82,7 +89,7 @@ void runSearch(const std::vector<std::string>& arguments, std::ostream& out)
 {
     std::vector<std::string> flags = setDataFlags;
     flags.push_back("rows");
-    const CliArgs args(arguments, {"data", "scope", "cost", "tier"}, flags);
+    const CliArgs args(arguments, {"data", "scope", "cost", "tier", "trait-type"}, flags);
     if (args.positional().size() > 1) throw CliError("expected at most one QUERY");
     const std::string query = args.positional().empty() ? std::string() : args.positional().front();
     const state::SearchScope scope = scopeOption(args);

@@ -15,7 +15,7 @@ namespace {
 using qorvid::cli::Command;
 
 constexpr std::array commands{
-    Command{"search", "search [--data FILE | --builtin] [--scope SCOPE] [--cost N | --tier TIER] [--rows] [QUERY]", qorvid::cli::runSearch},
+    Command{"search", "search [--data FILE | --builtin] [--scope SCOPE] [--cost N | --tier TIER | --trait-type TYPE] [--rows] [QUERY]", qorvid::cli::runSearch},
     Command{"suggest", "suggest QUERY", qorvid::cli::runSuggest},
     Command{"data", "data [--data FILE | --builtin]", qorvid::cli::runData},
     Command{"decode", "decode [--data FILE | --builtin] CODE", qorvid::cli::runDecode},

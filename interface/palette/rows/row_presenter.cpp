@@ -6,6 +6,7 @@
 #include "data/record.h"
 #include "data/stat_presentation.h"
 #include "data/team_code.h"
+#include "data/trait_type.h"
 #include "palette/presentation/record_members.h"
 #include "state/onboarding_tasks.h"
 
@@ -104,7 +105,7 @@ void presentAugment(RowPresentation& row, const Json& augment)
 void presentTrait(RowPresentation& row, const Json& trait)
 {
     row.imagePath = std::string(stringField(trait, "imageUrl"));
-    row.typeLabel = data::capitalized(stringField(trait, "type"));
+    row.typeLabel = std::string(data::traitTypeLabel(stringField(trait, "type")));
     row.subtitle = breakpointsLine(trait);
     row.accessibleLabel = row.title + " trait information";
     row.slidesOnHover = true;

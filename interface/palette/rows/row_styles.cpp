@@ -58,6 +58,7 @@ std::string qmlColor(Color color)
 std::string subfilterColor(const state::Subfilter& subfilter)
 {
     if (const int* cost = std::get_if<int>(&subfilter.value())) return data::costColor(*cost);
+    if (subfilter.kind() == state::Subfilter::Kind::TraitType) return std::string(colors::cyan400);
     const std::string& tier = std::get<std::string>(subfilter.value());
     for (const TierColor& t : subfilterTierColors)
         if (t.tier == tier) return std::string(t.color);

@@ -22,8 +22,8 @@ std::string qmlColor(std::string_view color, double opacity);
 // "#rrggbb" when opaque, else as above.
 std::string qmlColor(Color color);
 
-// The color of a subfilter: a cost's costColor ("rgb(r, g, b)"), a tier's named color ("#rrggbb"); any
-// other tier is silver's.
+// The color of a subfilter: a cost's costColor ("rgb(r, g, b)"), a tier's named color ("#rrggbb"; any
+// other tier is silver's), a trait type the traits scope's cyan.
 std::string subfilterColor(const state::Subfilter& subfilter);
 
 // A pill or badge: fill, text and border.

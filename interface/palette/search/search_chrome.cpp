@@ -3,6 +3,7 @@
 #include "data/named_colors.h"
 #include "data/record.h"
 #include "data/team_code.h"
+#include "data/trait_type.h"
 #include "palette/rows/row_styles.h"
 #include "state/scope_suggestions.h"
 #include "state/search_scope.h"
@@ -23,6 +24,14 @@ constexpr std::string_view scopeChipText = colors::blue300;
 
 // A cost chip's fill: its color at alpha 0x20 of 0xFF.
 constexpr double costChipFillOpacity = 0x20 / 255.0;
+
+// A tier chip reads as stored ("silver"); a trait type as the player reads it ("Team-up").
+std::string chipText(const state::Subfilter& subfilter)
+{
+    const std::string& value = std::get<std::string>(subfilter.value());
+    if (subfilter.kind() == state::Subfilter::Kind::TraitType) return std::string(data::traitTypeLabel(value));
+    return value;
+}
 
 } // namespace
 
@@ -57,7 +66,7 @@ std::optional<FilterBar> filterBar(std::string_view scope, const std::optional<s
         if (const int* cost = std::get_if<int>(&subfilter->value()))
             bar.subfilter = Chip{std::to_string(*cost) + "-cost", qmlColor(color, costChipFillOpacity), qmlColor(color, opaque)};
         else
-            bar.subfilter = Chip{std::get<std::string>(subfilter->value()), qmlColor(color, badgeFillOpacity), qmlColor(color, opaque)};
+            bar.subfilter = Chip{chipText(*subfilter), qmlColor(color, badgeFillOpacity), qmlColor(color, opaque)};
     }
     bar.clearKeycap = subfilter ? "Backspace" : "ESC";
     return bar;
