@@ -1,7 +1,6 @@
 #include "palette/palette_controller.h"
 
 #include "data/record.h"
-#include "data/team_code.h"
 #include "palette/actions/action_kind.h"
 #include "palette/actions/highlighted_record.h"
 #include "palette/keys/qt_key_press.h"
@@ -14,6 +13,7 @@
 #include "state/console_log.h"
 #include "state/host_names.h"
 #include "state/onboarding_tasks.h"
+#include "state/pasted_team_code.h"
 #include "state/scope_suggestions.h"
 #include "state/tabs.h"
 
@@ -30,6 +30,11 @@ QVariantMap chipMap(const Chip& chip)
     return {{QStringLiteral("text"), QString::fromStdString(chip.text)},
             {QStringLiteral("fill"), QString::fromStdString(chip.fill)},
             {QStringLiteral("textColor"), QString::fromStdString(chip.textColor)}};
+}
+
+std::optional<state::PastedCode> pastedCode(const state::AppSnapshot& state)
+{
+    return state.data ? state::checkPastedCode(state.query, *state.data) : std::nullopt;
 }
 
 } // namespace
@@ -106,7 +111,7 @@ QString PaletteController::scope() const { return QString::fromStdString(s_.stor
 QVariantMap PaletteController::badge() const
 {
     const state::AppSnapshot& state = *s_.store.state();
-    const std::optional<SearchBadge> badge = searchBadge(state.query, state.searchScope);
+    const std::optional<SearchBadge> badge = searchBadge(state.query, state.searchScope, pastedCode(state));
     if (!badge) return {};
     QVariantMap map = chipMap(badge->chip);
     map.insert(QStringLiteral("keycap"), QString::fromStdString(badge->keycap));
@@ -199,8 +204,8 @@ PaletteKeyContext PaletteController::keyContext() const
     context.hasHighlightedRecord = record != nullptr;
     context.highlightedIsCustomComp = record && isCustomComp(*record);
     context.highlightedHasTeamCode = record && !teamCodeOf(*record).empty();
-    context.queryIsTeamCode = data::isTeamCode(state.query);
-    if (!context.queryIsTeamCode && state.searchScope == state::scope::all) {
+    context.queryIsPastedCode = pastedCode(state).has_value();
+    if (!context.queryIsPastedCode && state.searchScope == state::scope::all) {
         const auto suggestions = state::suggestScopes(state.query);
         if (!suggestions.empty() && suggestions.front().matchesQuery())
             context.namedScope = std::string(suggestions.front().row->scope);

@@ -296,18 +296,40 @@ TEST_F(PaletteKeysOnTheStore, CopiesTeamCodesOnly)
 
 TEST_F(PaletteKeysOnTheStore, EnterOnAPastedTeamCodeSavesAComp)
 {
-    palette.setQuery("  02abc123TFTSet16 ");
+    const QString code = QStringLiteral("0201e02134002435b35835701d00f000TFTSet16");
+    palette.setQuery("  " + code + " ");
     EXPECT_EQ(palette.badge().value("text").toString(), "Add Comp");
     EXPECT_TRUE(press(Qt::Key_Return));
     ASSERT_EQ(state().customComps->size(), 1u);
     EXPECT_EQ(*state().customComps->front(), (Json{{"id", "custom-1702580700000"}, {"name", "Comp Dec 14, 7:05 PM"},
-                                                   {"teamCode", "02abc123TFTSet16"}, {"timestamp", now}}));
+                                                   {"teamCode", code.toStdString()}, {"timestamp", now}}));
     EXPECT_EQ(state().query, "");
     EXPECT_EQ(noticeTitles(), std::vector<std::string>{"Added \"Comp Dec 14, 7:05 PM\""});
 
-    palette.setQuery("02abc123TFTSet16");
+    palette.setQuery(code);
     press(Qt::Key_Enter);
-    EXPECT_EQ(state().customComps->size(), 2u) << "no duplicate check";
+    ASSERT_EQ(state().customComps->size(), 2u) << "the same code may be saved twice";
+    EXPECT_EQ(state().customComps->front()->at("name"), "Comp Dec 14, 7:05 PM (2)") << "but never under a taken name";
+}
+
+// A pasted text that only reads as a code saves nothing, says why, and Enter does nothing else.
+TEST_F(PaletteKeysOnTheStore, APastedTextThatIsNoSavableCodeIsRefusedWithItsReason)
+{
+    const std::vector<std::pair<QString, std::string>> refused{
+        {"02zz1TFTSet16", "Not a team code"},
+        {"0201e021340tftset16", "Not a team code"},
+        {"0201e021340TFTSet15", "This code is for Set 15"},
+        {"02000000TFTSet16", "No champion of this set in the code"},
+    };
+    for (const auto& [text, reason] : refused) {
+        palette.setQuery(text);
+        EXPECT_TRUE(palette.badge().isEmpty()) << text.toStdString();
+        EXPECT_TRUE(press(Qt::Key_Return)) << text.toStdString();
+        EXPECT_EQ(noticeTitles().back(), reason) << text.toStdString();
+        EXPECT_EQ(state().query, text.toStdString()) << "kept, to be mended";
+        EXPECT_EQ(state().searchScope, "all") << text.toStdString() << ": no filter turned on";
+    }
+    EXPECT_TRUE(state().customComps->empty());
 }
 
 TEST_F(PaletteKeysOnTheStore, EnterChoosesTheHighlightedRow)
@@ -512,7 +534,7 @@ protected:
     void SetUp() override
     {
         PaletteKeysOnTheStore::SetUp();
-        palette.setQuery("02abc123TFTSet16");
+        palette.setQuery("0201e021340TFTSet16");
         press(Qt::Key_Return);
         press(Qt::Key_1, Qt::ControlModifier);
         ASSERT_EQ(highlighted(), "custom-1702580700000") << "saved comps come first in scope comps";
@@ -536,7 +558,7 @@ TEST_F(SavedComps, RenameThroughTheDialog)
     palette.confirmRename("  Late Game Azir ");
     EXPECT_FALSE(palette.renameOpen());
     EXPECT_EQ(state().customComps->front()->at("name"), "Late Game Azir");
-    EXPECT_EQ(state().customComps->front()->at("teamCode"), "02abc123TFTSet16");
+    EXPECT_EQ(state().customComps->front()->at("teamCode"), "0201e021340TFTSet16");
     ASSERT_TRUE(state().selectedItem);
     EXPECT_EQ(state().selectedItem->at("name"), "Late Game Azir") << "the comp opens under its new name";
     EXPECT_EQ(noticeTitles().back(), "Comp renamed");

@@ -77,7 +77,7 @@ p::PaletteKeyContext naming(p::PaletteKeyContext c, const std::string& scope)
 p::PaletteKeyContext pastedCode()
 {
     p::PaletteKeyContext c = context("all", " 02abcTFTSet16 ");
-    c.queryIsTeamCode = true;
+    c.queryIsPastedCode = true;
     return c;
 }
 

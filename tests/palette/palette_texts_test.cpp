@@ -16,6 +16,7 @@
 
 namespace p = qorvid::palette;
 namespace s = qorvid::state;
+namespace s = qorvid::state;
 
 namespace {
 
@@ -30,24 +31,28 @@ struct BadgeCase {
     std::string query;
     std::string scope;
     std::optional<p::SearchBadge> badge;
+    std::optional<s::PastedCode> pasted = std::nullopt;
 };
 
 class SearchBadge : public testing::TestWithParam<BadgeCase> {};
 
 TEST_P(SearchBadge, NamesTheBestWayOn)
 {
-    EXPECT_EQ(p::searchBadge(GetParam().query, GetParam().scope), GetParam().badge);
+    EXPECT_EQ(p::searchBadge(GetParam().query, GetParam().scope, GetParam().pasted), GetParam().badge);
 }
 
 const p::SearchBadge addComp{{"Add Comp", "#3300c950", "#ff05df72"}, "Enter"};
 const p::SearchBadge comps{{"Comps", "#33ad46ff", "#ffdab2ff"}, "Tab"};
 const p::SearchBadge champions{{"Champions", "#3300c950", "#ff7bf1a8"}, "Tab"};
+const s::PastedCode savable{s::PastedCodeVerdict::Savable, 16};
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchBadge,
     testing::Values(BadgeCase{"jinx suggests Comps", "jinx", "all", comps},
                     BadgeCase{"champ suggests Champions", "champ", "all", champions},
-                    BadgeCase{"a team code offers Add Comp", " 0235901c35dTFTSet16 ", "all", addComp},
-                    BadgeCase{"a team code in another scope too", "02abcTFTSet16", "items", addComp},
+                    BadgeCase{"a team code offers Add Comp", " 0235901c35dTFTSet16 ", "all", addComp, savable},
+                    BadgeCase{"a team code in another scope too", "02abcTFTSet16", "items", addComp, savable},
+                    BadgeCase{"no badge for a code that cannot be saved", "02abcTFTSet15", "all", std::nullopt,
+                              s::PastedCode{s::PastedCodeVerdict::OtherSet, 15}},
                     BadgeCase{"no suggestion badge outside scope all", "champ", "traits", std::nullopt},
                     BadgeCase{"nothing for an empty query", "", "all", std::nullopt},
                     BadgeCase{"nothing for blanks", "   ", "all", std::nullopt}),

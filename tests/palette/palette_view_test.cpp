@@ -178,7 +178,7 @@ const std::vector<ViewCase> viewCases{
     {"jinx: the champion alone, no Comps suggestion for its boost", "", "jinx", 0, {"Champions"}, "Comps/Tab",
      {"Actions", "Close", "Filter"}},
     {"champ", "", "champ", 0, {"Filters", "Game Info", "Resources"}, "Champions/Tab", {"Close", "Filter"}},
-    {"a pasted team code", "", "02abc123TFTSet16", 0, {}, "Add Comp/Enter", {"Close", "Filter"}},
+    {"a pasted team code", "", "0201e021340TFTSet16", 0, {}, "Add Comp/Enter", {"Close", "Filter"}},
     {"the comps tab", "1", "", 0, {"Comps"}, "", {"Actions", "Copy Code", "Close", "Filter"}},
     {"update", "", "update", 0, {"System", "Resources"}, "Comps/Tab", {"Close", "Filter"}},
 };

@@ -125,12 +125,21 @@ TEST(HighlightedRecord, ResolvesValuesThroughResultsThenData)
     EXPECT_EQ(p::resolveHighlightedRecord("metatft", {}, data.get()), nullptr) << "resources only when listed";
 }
 
-TEST(CustomCompName, IsTheLocalTimeInEnglish)
+TEST(CustomCompName, IsTheLocalTimeInEnglishAndNeverTaken)
 {
     // The tests run with TZ=UTC.
     EXPECT_EQ(p::customCompName(1'702'580'700'000), "Comp Dec 14, 7:05 PM");
     EXPECT_EQ(p::customCompName(1'704'067'500'000), "Comp Jan 1, 12:05 AM");
     EXPECT_EQ(p::customCompName(1'688'212'800'000), "Comp Jul 1, 12:00 PM");
+
+    const auto comps = [](std::vector<std::string> names) {
+        qorvid::state::Records records;
+        for (std::string& name : names) records.push_back(qorvid::state::customComp("custom-" + name, name, "02TFTSet16", 1));
+        return records;
+    };
+    EXPECT_EQ(p::unusedCompName("Comp A", comps({})), "Comp A");
+    EXPECT_EQ(p::unusedCompName("Comp A", comps({"Comp B"})), "Comp A");
+    EXPECT_EQ(p::unusedCompName("Comp A", comps({"Comp A", "Comp A (2)"})), "Comp A (3)");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "palette/actions/record_actions.h"
 
 #include "data/record.h"
-#include "data/team_code.h"
 #include "data/text_case.h"
 #include "palette/actions/action_kind.h"
 #include "palette/actions/custom_comp_name.h"
@@ -11,6 +10,7 @@
 #include "state/console_log.h"
 #include "state/host_names.h"
 #include "state/onboarding_tasks.h"
+#include "state/pasted_team_code.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +27,15 @@ void RecordActions::succeed(std::string title)
     state::Notification notice;
     notice.kind = state::Notification::Kind::Success;
     notice.title = std::move(title);
+    s_.notifier.notify(std::move(notice));
+}
+
+void RecordActions::fail(std::string title, std::string description)
+{
+    state::Notification notice;
+    notice.kind = state::Notification::Kind::Error;
+    notice.title = std::move(title);
+    notice.description = std::move(description);
     s_.notifier.notify(std::move(notice));
 }
 
@@ -47,11 +56,7 @@ bool RecordActions::open(const std::string& address)
 {
     if (services::openExternalUrl(QUrl(QString::fromStdString(address)))) return true;
     state::logToConsole("[App] Failed to open " + address);
-    state::Notification notice;
-    notice.kind = state::Notification::Kind::Error;
-    notice.title = std::string(openFailedNotice);
-    notice.description = address;
-    s_.notifier.notify(std::move(notice));
+    fail(std::string(openFailedNotice), address);
     return false;
 }
 
@@ -84,9 +89,15 @@ void RecordActions::copyTeamCode(const data::Json& record, std::string_view noti
 
 bool RecordActions::saveTeamCode(std::string_view query)
 {
-    if (!data::isTeamCode(query)) return false;
+    const state::AppSnapshot& state = *s_.store.state();
+    const std::optional<state::PastedCode> pasted = state.data ? state::checkPastedCode(query, *state.data) : std::nullopt;
+    if (!pasted) return false;
+    if (pasted->verdict != state::PastedCodeVerdict::Savable) {
+        fail(state::pastedCodeTitle(*pasted), state::pastedCodeDetail(*pasted, state.data->setNumber()));
+        return false;
+    }
     const long long now = s_.clock.nowMs();
-    const std::string name = customCompName(now);
+    const std::string name = unusedCompName(customCompName(now), *state.customComps);
     s_.store.addCustomComp(state::customComp(std::string(state::customCompIdPrefix) + std::to_string(now), name,
                                              std::string(data::trimmed(query)), now));
     s_.store.setQuery({});

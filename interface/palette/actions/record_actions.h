@@ -44,8 +44,9 @@ public:
     // nothing for a record without a team code.
     void copyTeamCode(const data::Json& record, std::string_view notice = copiedNotice);
 
-    // Saves the query as a comp when, trimmed, it is a team code, then empties the query. Returns whether
-    // it saved.
+    // Saves the query as a comp, under a name no saved comp has, when it is a team code of the loaded set
+    // naming one of its champions, then empties the query. A query that only reads as a code (not one,
+    // another set's, no known champion) is not saved: the error notice says why. Returns whether it saved.
     bool saveTeamCode(std::string_view query);
 
     // Renames the saved comp and opens it under its new name; false (nothing done) for a blank name.
@@ -60,6 +61,7 @@ public:
 
 private:
     void succeed(std::string title);
+    void fail(std::string title, std::string description);
     bool open(const std::string& address);
 
     Services s_;

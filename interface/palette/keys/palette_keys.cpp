@@ -124,7 +124,7 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
         return out;
     }
     if (key == Key::Enter && !press.ctrlOrCmd() && !menu) {
-        if (!c.queryIsTeamCode) return {}; // passed on: the list activates the highlighted row
+        if (!c.queryIsPastedCode) return {}; // passed on: the list activates the highlighted row
         add(E::SaveTeamCodeAsComp);
         return out;
     }

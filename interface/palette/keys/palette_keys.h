@@ -33,7 +33,7 @@ struct PaletteKeyContext {
     bool hasHighlightedRecord = false;
     bool highlightedIsCustomComp = false;
     bool highlightedHasTeamCode = false;
-    bool queryIsTeamCode = false; // the trimmed query passes the team-code shape test
+    bool queryIsPastedCode = false; // the query reads as a pasted team code, savable or not
     // The scope of the search row's badge when the query names it (not by the scope's boost alone);
     // empty otherwise.
     std::string namedScope;

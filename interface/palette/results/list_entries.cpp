@@ -1,8 +1,8 @@
 #include "palette/results/list_entries.h"
 
 #include "data/record.h"
-#include "data/team_code.h"
 #include "data/text_case.h"
+#include "state/pasted_team_code.h"
 
 
 namespace qorvid::palette {
@@ -110,13 +110,11 @@ std::string emptyNoticeTitle(std::string_view query)
 {
     const std::string_view typed = data::trimmed(query);
     if (typed.empty()) return "No results found";
-    if (data::isTeamCode(typed)) return "A team code";
     return "No results for \"" + std::string(typed) + "\"";
 }
 
 std::string emptyNoticeDetail(std::string_view query, std::string_view scope)
 {
-    if (data::isTeamCode(data::trimmed(query))) return "Enter saves it as a comp of your own";
     if (scope == state::scope::all) return "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
     return "Nothing in " + std::string(scope) + " matches; Escape searches every kind";
 }
@@ -131,12 +129,14 @@ ListEntries listEntries(const ListInputs& in)
     const bool settings = s.searchScope == state::scope::system;
     if (settings) list.add(EntryType::SettingsView);
 
-    const std::vector<state::SearchRowGroup> groups =
-        state::searchRows({s.query, s.searchScope, in.results, !in.actionsMenuOpen});
+    // A pasted code lists nothing else: Enter acts on the code, and the notice says how.
+    const std::optional<state::PastedCode> pasted = s.data ? state::checkPastedCode(s.query, *s.data) : std::nullopt;
+    std::vector<state::SearchRowGroup> groups;
+    if (!pasted) groups = state::searchRows({s.query, s.searchScope, in.results, !in.actionsMenuOpen});
     if (groups.empty() && !home && !settings) {
         ListEntry& notice = list.add(EntryType::EmptyNotice);
-        notice.title = emptyNoticeTitle(s.query);
-        notice.detail = emptyNoticeDetail(s.query, s.searchScope);
+        notice.title = pasted ? state::pastedCodeTitle(*pasted) : emptyNoticeTitle(s.query);
+        notice.detail = pasted ? state::pastedCodeDetail(*pasted, s.data->setNumber()) : emptyNoticeDetail(s.query, s.searchScope);
     }
     if (home && !in.actionsMenuOpen) {
         const int group = list.heading("System");

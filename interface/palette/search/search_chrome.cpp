@@ -2,7 +2,6 @@
 
 #include "data/named_colors.h"
 #include "data/record.h"
-#include "data/team_code.h"
 #include "data/trait_type.h"
 #include "palette/rows/row_styles.h"
 #include "state/scope_suggestions.h"
@@ -35,10 +34,13 @@ std::string chipText(const state::Subfilter& subfilter)
 
 } // namespace
 
-std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view scope)
+std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view scope,
+                                       const std::optional<state::PastedCode>& pasted)
 {
-    if (data::isTeamCode(query))
+    if (pasted) {
+        if (pasted->verdict != state::PastedCodeVerdict::Savable) return std::nullopt;
         return SearchBadge{{"Add Comp", qmlColor(addCompFill, badgeFillOpacity), qmlColor(addCompText, opaque)}, "Enter"};
+    }
     if (query.empty() || scope != state::scope::all) return std::nullopt;
     const auto suggestions = state::suggestScopes(query);
     if (suggestions.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/pasted_team_code.h"
 #include "state/subfilter.h"
 
 #include <optional>
@@ -17,15 +18,16 @@ struct Chip {
     bool operator==(const Chip&) const = default;
 };
 
-// The badge right of the search field: "Add Comp" with the keycap "Enter" for a pasted team code;
-// otherwise, for a query in scope "all", the best scope suggestion's label in its colors with the
-// keycap "Tab"; otherwise none.
+// The badge right of the search field: "Add Comp" with the keycap "Enter" for a pasted team code that
+// can be saved (none for any other pasted code); otherwise, for a query in scope "all", the best scope
+// suggestion's label in its colors with the keycap "Tab"; otherwise none.
 struct SearchBadge {
     Chip chip;
     std::string keycap;
     bool operator==(const SearchBadge&) const = default;
 };
-std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view scope);
+std::optional<SearchBadge> searchBadge(std::string_view query, std::string_view scope,
+                                       const std::optional<state::PastedCode>& pasted);
 
 // The filter bar, shown while the scope is not "all" or a subfilter is active: "Filtering:", the
 // scope chip, the subfilter chip, and the "Clear filter" button with its keycap ("Backspace" with a
