@@ -1,5 +1,6 @@
 #include "state/data_refresh.h"
 
+#include "data/patch_name.h"
 #include "state/console_log.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ constexpr char notificationId[] = "palette-data-update";
 std::string updatedDataSummary(const data::SetData& setData)
 {
     std::string summary = "Set " + std::to_string(setData.setNumber()) + " · " + std::string(setData.setName());
-    if (!setData.version().empty()) summary += " · patch " + std::string(setData.version());
+    if (!setData.version().empty()) summary += " · " + data::patchName(setData.version());
     return summary;
 }
 

@@ -1,4 +1,5 @@
 #include "data/number_format.h"
+#include "data/patch_name.h"
 
 #include <gtest/gtest.h>
 
@@ -67,3 +68,13 @@ TEST(FormatPerStarValues, ShowsStarsOneToThree)
 }
 
 } // namespace
+
+TEST(PatchName, KeepsTheFirstTwoNumbers)
+{
+    EXPECT_EQ(qorvid::data::patchName("16.2.999.0000+branch.releases-16-2.content.release"), "Patch 16.2");
+    EXPECT_EQ(qorvid::data::patchName("15.24.1"), "Patch 15.24");
+    EXPECT_EQ(qorvid::data::patchName("16.1"), "Patch 16.1");
+    EXPECT_EQ(qorvid::data::patchName("16.1c"), "Patch 16.1");
+    EXPECT_EQ(qorvid::data::patchName("16"), "Patch 16") << "not two numbers: kept whole";
+    EXPECT_EQ(qorvid::data::patchName("latest"), "Patch latest");
+}

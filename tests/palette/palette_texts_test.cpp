@@ -1,6 +1,7 @@
 // The palette's small decisions of what it shows: the search badge, the filter bar, the footer's texts,
 // the placeholder's steps and the icon glyphs.
 
+#include "data/patch_name.h"
 #include "palette/icons/lucide_glyphs.h"
 #include "palette/search/footer_texts.h"
 #include "palette/search/placeholder_steps.h"
@@ -105,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LastUpdateLabel,
 TEST(FooterTexts, NameVersionAndAge)
 {
     const auto& data = palette_test::compiledInData();
-    EXPECT_EQ(p::footerVersionText(nullptr, 0, now), "Version 15.24.1 • Updated Never");
+    EXPECT_EQ(p::footerVersionText(nullptr, 0, now), "Patch 15.24 • Updated Never");
     EXPECT_EQ(p::footerVersionText(data.get(), now - hour, now),
-              "Version " + std::string(data->version()) + " • Updated Today 11:00");
+              qorvid::data::patchName(data->version()) + " • Updated Today 11:00");
     EXPECT_EQ(p::footerVersionHover(nullptr, 0), "TFT Set 16 • Last updated: Never");
     EXPECT_EQ(p::footerVersionHover(data.get(), now), "TFT Set 16 • Last updated: 12/16/25 12:00 PM");
 }
@@ -116,8 +117,8 @@ TEST(SettingsTexts, NameProgramDataAndHotkey)
 {
     const auto& data = palette_test::compiledInData();
     EXPECT_EQ(p::programVersionLine(), "Version: 0.1.0");
-    EXPECT_EQ(p::setDataLine(nullptr), "TFT Set 16 • vloading...");
-    EXPECT_EQ(p::setDataLine(data.get()), "TFT Set 16 • v" + std::string(data->version()));
+    EXPECT_EQ(p::setDataLine(nullptr), "TFT Set 16 • loading...");
+    EXPECT_EQ(p::setDataLine(data.get()), "TFT Set 16 • " + qorvid::data::patchName(data->version()));
     EXPECT_EQ(p::toggleHint("Linux x86_64"), "Press Ctrl+Shift+I to toggle window");
     EXPECT_EQ(p::toggleHint("MacIntel"), "Press ⌘+Shift+I to toggle window");
 }

@@ -229,8 +229,28 @@ TEST(PaletteViewNotices, TheFooterNamesTheDataVersion)
 {
     PaletteWindow& window = PaletteWindow::instance();
     window.reset();
-    const std::string version(window.store().state()->data->version());
-    EXPECT_EQ(window.texts("footerVersion"), std::vector<std::string>{"Version " + version + " • Updated Today 19:05"});
+    EXPECT_EQ(window.texts("footerVersion"), std::vector<std::string>{"Patch 15.24 • Updated Today 19:05"});
+}
+
+// A mirror's long version reads as its patch, and the footer's text stops short of its buttons.
+TEST(PaletteViewNotices, TheFooterNeverRunsIntoItsButtons)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    qorvid::data::Json document = palette_test::compiledInData()->document();
+    document["version"] = "16.2.999.0000+branch.releases-16-2.content.release";
+    window.store().setData(qorvid::data::makeSetData(std::move(document)), now);
+    window.store().setQuery("0201e021340TFTSet16"); // shows Close and Filter
+    QTest::qWait(20);
+    EXPECT_EQ(window.texts("footerVersion"), std::vector<std::string>{"Patch 16.2 • Updated Today 19:05"});
+    const std::vector<QQuickItem*> version = window.visible("footerVersion");
+    const std::vector<QQuickItem*> close = window.visible("button Close");
+    ASSERT_EQ(version.size(), 1u);
+    ASSERT_EQ(close.size(), 1u);
+    const auto right = [](QQuickItem* item) { return item->mapToScene({item->width(), 0}).x(); };
+    EXPECT_LE(right(version.front()), close.front()->mapToScene({0, 0}).x());
+    EXPECT_LE(version.front()->property("paintedWidth").toDouble(), version.front()->width());
+    window.store().setData(palette_test::compiledInData(), now);
 }
 
 TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
@@ -278,9 +298,8 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     window.reset();
     window.store().setSearchScope("system");
     QTest::qWait(20);
-    const std::string version(window.store().state()->data->version());
     EXPECT_EQ(window.texts("settingsProgramVersion"), std::vector<std::string>{"Version: 0.1.0"});
-    EXPECT_EQ(window.texts("settingsSetData"), std::vector<std::string>{"TFT Set 16 • v" + version});
+    EXPECT_EQ(window.texts("settingsSetData"), std::vector<std::string>{"TFT Set 16 • Patch 15.24"});
     EXPECT_EQ(window.texts("settingsToggleHint"), std::vector<std::string>{"Press Ctrl+Shift+I to toggle window"});
     EXPECT_TRUE(window.visible("emptyNotice").empty()) << "the view is what the scope shows";
     const auto notice = window.texts("settingsPublisherNotice");

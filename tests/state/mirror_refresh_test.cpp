@@ -104,7 +104,7 @@ TEST_F(MirrorRefresh, BringsTheMirrorsSetConvertedAndNamesIt)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].kind, s::Notification::Kind::Success) << shown[1].title;
     EXPECT_EQ(shown[1].title, "Data updated successfully!");
-    EXPECT_EQ(shown[1].description, "Set 16 · Lore & Legends · patch 16.9.1+branch.releases-16-9");
+    EXPECT_EQ(shown[1].description, "Set 16 · Lore & Legends · Patch 16.9");
 
     const Json& document = store.state()->data->document();
     EXPECT_EQ(store.state()->lastUpdate, now);

@@ -18,9 +18,12 @@ Item {
         objectName: "footerVersion"
         anchors.left: parent.left
         anchors.leftMargin: 20
+        anchors.right: buttons.left
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         text: PaletteController.versionText
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         color: Theme.textFaint
         opacity: 0.7
         font.pixelSize: 11
@@ -33,6 +36,7 @@ Item {
     }
 
     Row {
+        id: buttons
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

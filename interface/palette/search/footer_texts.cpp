@@ -1,5 +1,7 @@
 #include "palette/search/footer_texts.h"
 
+#include "data/patch_name.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -7,7 +9,7 @@ namespace qorvid::palette {
 
 namespace {
 constexpr long long dayMs = 86'400'000;
-constexpr char versionWithoutData[] = "15.24.1";
+constexpr std::string_view versionWithoutData = "15.24.1";
 } // namespace
 
 std::string lastUpdateLabel(long long lastUpdate, long long nowMs)
@@ -25,8 +27,8 @@ std::string lastUpdateLabel(long long lastUpdate, long long nowMs)
 
 std::string footerVersionText(const data::SetData* data, long long lastUpdate, long long nowMs)
 {
-    const std::string version = data ? std::string(data->version()) : versionWithoutData;
-    return "Version " + version + " • Updated " + lastUpdateLabel(lastUpdate, nowMs);
+    const std::string_view version = data ? data->version() : versionWithoutData;
+    return data::patchName(version) + " • Updated " + lastUpdateLabel(lastUpdate, nowMs);
 }
 
 std::string footerVersionHover(const data::SetData* data, long long lastUpdate)

@@ -15,7 +15,8 @@ inline constexpr long long setNumberWithoutData = 16;
 // from seven on. Times are local, on a 24-hour clock.
 std::string lastUpdateLabel(long long lastUpdate, long long nowMs);
 
-// "Version {version} • Updated {label}", the version "15.24.1" while no data is loaded.
+// "Patch {patch} • Updated {label}", the patch as players write it ("Patch 16.2"), from the version
+// "15.24.1" while no data is loaded.
 std::string footerVersionText(const data::SetData* data, long long lastUpdate, long long nowMs);
 
 // "TFT Set {set} • Last updated: {when}": the set 16 while no data is loaded, "Never" or the local

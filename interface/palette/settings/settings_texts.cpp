@@ -1,13 +1,14 @@
 #include "palette/settings/settings_texts.h"
 
 #include "data/build_settings.h"
+#include "data/patch_name.h"
 #include "palette/search/footer_texts.h"
 #include "state/onboarding_tasks.h"
 
 namespace qorvid::palette {
 
 namespace {
-constexpr char versionWithoutData[] = "loading...";
+constexpr std::string_view loadingText = "loading...";
 } // namespace
 
 std::string programVersionLine() { return "Version: " + std::string(data::build::productVersion); }
@@ -15,8 +16,7 @@ std::string programVersionLine() { return "Version: " + std::string(data::build:
 std::string setDataLine(const data::SetData* data)
 {
     const long long set = data ? data->setNumber() : setNumberWithoutData;
-    const std::string version = data ? std::string(data->version()) : versionWithoutData;
-    return "TFT Set " + std::to_string(set) + " • v" + version;
+    return "TFT Set " + std::to_string(set) + " • " + (data ? data::patchName(data->version()) : std::string(loadingText));
 }
 
 std::string toggleHint(std::string_view platformName)

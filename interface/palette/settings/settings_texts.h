@@ -11,7 +11,7 @@ namespace qorvid::palette {
 // "Version: {the program's version}".
 std::string programVersionLine();
 
-// "TFT Set {set} • v{version}": set 16 and the version "loading..." while no data is loaded.
+// "TFT Set {set} • Patch {patch}"; "TFT Set 16 • loading..." while no data is loaded.
 std::string setDataLine(const data::SetData* data);
 
 // "Press {mod}+Shift+I to toggle window", {mod} being "⌘" on a Mac and "Ctrl" elsewhere.
