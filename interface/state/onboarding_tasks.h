@@ -30,7 +30,7 @@ inline constexpr std::array<OnboardingTaskTemplate, 6> onboardingTaskTemplates{{
     {task::favoriteItem, "Favorite something using {mod}+F", "Star"},
     {task::useActions, "Select a result and use {mod}+K to open actions", "List"},
     {task::copyLoadout, "Search for a comp and copy a team code", "Copy"},
-    {task::useTabs, "Navigate with Tab or {mod}+1-6", "Layers"},
+    {task::useTabs, "Navigate with Tab or {mod}+1-7", "Layers"},
 }};
 
 // The name of the platform the program runs on, in the form a web view reports it ("Win32", "MacIntel",

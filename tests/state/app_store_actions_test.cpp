@@ -333,7 +333,7 @@ TEST(OnboardingTasks, DefaultsCarryTheirLabelsAndIconsInOrder)
         {"id":"favorite_item","label":"Favorite something using Ctrl+F","icon":"Star","completed":false,"dismissed":false},
         {"id":"use_actions","label":"Select a result and use Ctrl+K to open actions","icon":"List","completed":false,"dismissed":false},
         {"id":"copy_loadout","label":"Search for a comp and copy a team code","icon":"Copy","completed":false,"dismissed":false},
-        {"id":"use_tabs","label":"Navigate with Tab or Ctrl+1-6","icon":"Layers","completed":false,"dismissed":false}])");
+        {"id":"use_tabs","label":"Navigate with Tab or Ctrl+1-7","icon":"Layers","completed":false,"dismissed":false}])");
     EXPECT_EQ(values(s::defaultOnboardingTasks("Win32")).dump(), expected.dump()) << "field order included";
 }
 
