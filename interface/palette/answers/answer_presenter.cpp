@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace qorvid::palette {
 
 AnswerPresenter::AnswerPresenter(state::Notifier& notifier, QObject* parent) : QObject(parent), notifier_(notifier) {}
@@ -30,7 +32,14 @@ AnswerPtr AnswerPresenter::answerFor(const state::AppSnapshot& state)
         bookSet_ = state.data;
     }
     std::optional<state::answers::Answer> answer = book_->answerFor(query);
-    answer_ = answer ? std::make_shared<const state::answers::Answer>(std::move(*answer)) : nullptr;
+    if (answer) {
+        // The answer points at records of its set: it keeps the set alive for as long as a row or the
+        // detail view holds it, whatever Update Data brings meanwhile.
+        auto held = std::make_shared<const std::pair<data::SetDataPtr, state::answers::Answer>>(state.data, std::move(*answer));
+        answer_ = AnswerPtr(held, &held->second);
+    } else {
+        answer_.reset();
+    }
     answeredQuery_ = std::string(query);
     answeredSet_ = state.data;
     return answer_;
