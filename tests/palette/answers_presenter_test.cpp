@@ -1,5 +1,6 @@
 // The answer row and its detail view without a window: which queries get an answer object, the typed
 // value QML reads, the detail view's keys, and the copy on the real clipboard (offscreen).
+#include "data/compiled_in_set_data.h"
 #include "palette/answers/answer_keys.h"
 #include "palette/answers/answer_presenter.h"
 #include "palette/notifications/notification_center.h"
@@ -102,6 +103,20 @@ TEST_F(Answers, TheDetailViewOpensClosesAndCopies)
     presenter.open(answerFor("roll 4c l11 50g"));
     presenter.copyOpenAnswer();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept")) << "a refusal is no answer to copy";
+}
+
+TEST_F(Answers, AnOpenAnswerKeepsTheRecordsOfItsSetAfterAnUpdate)
+{
+    auto first = qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData());
+    const std::weak_ptr<const qorvid::data::SetData> firstSet = first;
+    store.setData(std::move(first), 2);
+    presenter.open(answerFor("bf bow"));
+    store.setData(qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData()), 3); // Update Data brings a new set
+    ASSERT_TRUE(answerFor("bf gloves"));
+    EXPECT_FALSE(firstSet.expired()) << "the open answer's items are records of the first set";
+    EXPECT_EQ(presenter.openAnswer().itemImages.size(), 1);
+    presenter.close();
+    EXPECT_TRUE(firstSet.expired()) << "nothing holds the first set once its answer is gone";
 }
 
 TEST(AnswerDetailKeys, EscapeClosesAndModCCopies)
