@@ -45,8 +45,15 @@ Item {
             PaletteView {
                 id: palette
                 anchors.fill: parent
-                visible: !DetailController.open
-                focus: !DetailController.open
+                visible: !DetailController.open && !AnswerPresenter.open
+                focus: !DetailController.open && !AnswerPresenter.open
+            }
+            Loader {
+                id: answerDetail
+                anchors.fill: parent
+                active: AnswerPresenter.open && !DetailController.open
+                focus: active
+                sourceComponent: AnswerDetail { focus: true }
             }
             Loader {
                 id: detail
@@ -62,6 +69,7 @@ Item {
     // selected, else the search field.
     function restoreFocus() {
         if (DetailController.open && detail.item) detail.item.forceActiveFocus()
+        else if (AnswerPresenter.open && answerDetail.item) answerDetail.item.forceActiveFocus()
         else palette.focusSearch()
     }
     // A closing dialog, menu or popup hands the focus to the window's root, where no key is handled;
@@ -74,6 +82,12 @@ Item {
             if (window && (window.activeFocusItem === window.contentItem || window.activeFocusItem === page))
                 page.restoreFocus()
         }
+    }
+
+    // Back from an answer's detail view, the search field takes the keys again.
+    Connections {
+        target: AnswerPresenter
+        function onOpenChanged() { if (!AnswerPresenter.open) palette.focusSearch() }
     }
 
     ConfettiOverlay {

@@ -85,7 +85,7 @@ void PaletteController::rebuild(bool queryChanged)
 {
     const state::AppSnapshot& state = *s_.store.state();
     found_ = search_.resultsFor(state);
-    ListEntries entries = listEntries({state, found_->lists, menu_.isOpen(), updating()});
+    ListEntries entries = listEntries({state, found_->lists, menu_.isOpen(), updating(), s_.answers ? s_.answers->answerFor(state) : nullptr});
 
     std::optional<int> highlight = queryChanged ? std::nullopt : highlight::find(entries, highlightValue_);
     if (!highlight) highlight = highlight::first(entries);
@@ -203,6 +203,8 @@ PaletteKeyContext PaletteController::keyContext() const
     context.subfilterActive = state.activeSubfilter.has_value();
     context.hasHighlightedRecord = record != nullptr;
     context.highlightedIsCustomComp = record && isCustomComp(*record);
+    const ListEntry* entry = highlightedEntry();
+    context.highlightedIsAnswer = entry && entry->type == EntryType::Answer;
     context.highlightedHasTeamCode = record && !teamCodeOf(*record).empty();
     context.queryIsPastedCode = pastedCode(state).has_value();
     if (!context.queryIsPastedCode && state.searchScope == state::scope::all) {
@@ -274,6 +276,10 @@ void PaletteController::apply(const EffectCall& effect)
     case PaletteEffect::CopyTeamCode:
         if (record) actions_.copyTeamCode(*record);
         break;
+    case PaletteEffect::CopyAnswer:
+        if (const ListEntry* entry = highlightedEntry(); s_.answers && entry && entry->answer && !entry->answer->invalid)
+            s_.answers->copy(*entry->answer);
+        break;
     case PaletteEffect::SaveTeamCodeAsComp: actions_.saveTeamCode(std::string(s_.store.state()->query)); break;
     case PaletteEffect::OpenOnWeb:
         if (record) actions_.openOnWeb(*record);
@@ -344,8 +350,18 @@ void PaletteController::activate(int index)
         if (choice.opens) actions_.openAndHideWindow(choice.opens->url);
         break;
     }
+    case EntryType::Answer:
+        if (s_.answers) s_.answers->open(entry.answer);
+        break;
     default: break;
     }
+}
+
+const ListEntry* PaletteController::highlightedEntry() const
+{
+    const int at = results_.highlightIndex();
+    const ListEntries& entries = results_.entries();
+    return at >= 0 && at < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(at)] : nullptr;
 }
 
 void PaletteController::runCommand(state::PaletteCommandId command)

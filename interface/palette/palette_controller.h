@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/actions_menu_model.h"
+#include "palette/answers/answer_presenter.h"
 #include "palette/actions/record_actions.h"
 #include "palette/keys/palette_keys.h"
 #include "palette/results/result_list_model.h"
@@ -55,6 +56,7 @@ public:
         const state::Clock& clock;
         DataRefreshModel& refresh;
         std::string_view platformName;
+        AnswerPresenter* answers = nullptr; // the answer row and its detail view; none: no answers
     };
 
     explicit PaletteController(Services services, QObject* parent = nullptr);
@@ -147,6 +149,7 @@ private:
     void openRename();
     void askDelete();
     bool isFavorite(const data::Json& record) const;
+    const ListEntry* highlightedEntry() const;
 
     Services s_;
     RecordActions& actions_;

@@ -19,7 +19,8 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       startup_({store_, settings_, pipeline_, services.host, notifications_, services.clock}),
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
-      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName}),
+      answers_(notifications_),
+      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName, &answers_}),
       detail_(store_, actions_),
       settingsView_({store_, settings_, services.storage, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
@@ -42,6 +43,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
 
     offerToQml(engine, palette_);
     offerToQml(engine, detail_);
+    offerToQml(engine, answers_);
     offerToQml(engine, notifications_);
     offerToQml(engine, startup_);
     offerToQml(engine, refresh_);

@@ -52,6 +52,7 @@ public:
     state::SettingsStore& settings() { return settings_; }
     NotificationCenter& notifications() { return notifications_; }
     PaletteController& palette() { return palette_; }
+    AnswerPresenter& answers() { return answers_; }
     DetailController& detail() { return detail_; }
     OnboardingChecklistModel& checklist() { return checklist_; }
     StartupScreen& startup() { return startup_; }
@@ -75,6 +76,7 @@ private:
     StartupScreen startup_;
     RecordActions actions_;
     RowServices rows_;
+    AnswerPresenter answers_;
     PaletteController palette_;
     DetailController detail_;
     SettingsViewModel settingsView_;

@@ -224,6 +224,59 @@ TEST(CliAnswers, ShowTheGamesNumbersAndRoles)
     EXPECT_TRUE(infinityEdge) << sword.dump();
 }
 
+// craft, roll and xp print the palette's answers as JSON; a question they cannot answer is one line on
+// standard error and status 2, never a number.
+TEST(CliAnswers, CraftRollAndXpAnswerAsThePaletteDoes)
+{
+    const TempDir dir;
+    const CliRun craft = cli({"craft", "bf", "bow", "spat", "pan"}, dir);
+    ASSERT_EQ(craft.status, 0) << craft.err;
+    const Json made = Json::parse(craft.out);
+    EXPECT_EQ(made["components"].size(), 4u);
+    EXPECT_EQ(made["best"].size(), 2u);
+    EXPECT_EQ(made["leftOver"], Json::array());
+    bool tacticiansCape = false;
+    for (const Json& item : made["makes"]) tacticiansCape = tacticiansCape || item["id"] == "tft_item_tacticiansring";
+    EXPECT_TRUE(tacticiansCape) << "Spatula and Frying Pan make the Tactician's Cape";
+
+    const Json wanted = Json::parse(cli({"craft", "bf bow rod", "->", "ie"}, dir).out);
+    ASSERT_EQ(wanted["wanted"].size(), 1u);
+    EXPECT_EQ(wanted["wanted"][0]["id"], "tft_item_infinityedge");
+    EXPECT_EQ(wanted["wanted"][0]["missing"][0]["id"], "tft_item_sparringgloves");
+
+    const CliRun roll = cli({"roll", "4c", "l8", "3out", "50g"}, dir);
+    ASSERT_EQ(roll.status, 0) << roll.err;
+    const Json odds = Json::parse(roll.out);
+    EXPECT_EQ(odds["shopOddsPercent"], 25);
+    EXPECT_EQ(odds["unitLeft"], 9);
+    EXPECT_EQ(odds["patch"], "16.1c");
+    ASSERT_EQ(odds["chances"].size(), 3u);
+    double previous = 100;
+    for (const Json& chance : odds["chances"]) {
+        EXPECT_GT(chance["percent"].get<double>(), 0);
+        EXPECT_LE(chance["percent"].get<double>(), previous) << "more copies are never likelier";
+        previous = chance["percent"].get<double>();
+    }
+
+    const Json levels = Json::parse(cli({"xp", "6", "8", "20xp"}, dir).out);
+    EXPECT_EQ(levels["gold"], 72);
+    EXPECT_EQ(levels["xpNeeded"], 72);
+
+    struct Refusal {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    for (const Refusal& r : {Refusal{{"roll", "6c", "l8", "50g"}, "Needs a cost 1–5"}, Refusal{{"roll", "4c", "l11", "50g"}, "Level 11 does not exist"},
+                             Refusal{{"roll", "4c", "l10", "50g"}, "no level-10 shop odds"}, Refusal{{"xp", "9", "10"}, "no XP for level 10"},
+                             Refusal{{"craft", "bf", "radiant infinity edge"}, "Radiant Infinity Edge has no recipe"},
+                             Refusal{{"craft", "bf"}, "Needs two components or more"}, Refusal{{"roll"}, "needs"}}) {
+        const CliRun refused = cli(r.arguments, dir);
+        EXPECT_EQ(refused.status, 2) << r.says;
+        EXPECT_EQ(refused.out, "") << r.says;
+        EXPECT_NE(refused.err.find(r.says), std::string::npos) << refused.err;
+    }
+}
+
 } // namespace
 
 TEST(CliImport, ConvertsTheMirrorsFilesIntoADocumentForData)

@@ -67,7 +67,7 @@ TEST(CompiledInSetData, HasTheTopLevelValuesInOrder)
     EXPECT_EQ(gameInfoIds, (std::vector<std::string>{"champion-pool", "shop-odds", "level-xp", "econ-interest",
                                                      "econ-win-streak", "econ-lose-streak", "econ-xp-cost", "econ-reroll-cost",
                                                      "timing-stage-duration", "timing-carousel-rounds",
-                                                     "timing-augment-rounds", "damage-player"}));
+                                                     "timing-augment-rounds", "damage-player", "item-cheat-sheet"}));
 }
 
 TEST(CompiledInSetData, HasTheChampionsInTheGamesOrder)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace p = qorvid::palette;
 namespace dt = qorvid::palette::detail;
 using qorvid::data::Json;
@@ -310,6 +312,18 @@ TEST(GameInfoBody, CompiledInTables)
 
     for (const char* plain : {"timing-stage-duration", "damage-player"})
         EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).value("layout")), "plain") << plain;
+}
+
+TEST(GameInfoBody, TheItemCheatSheetListsEveryPairOfComponents)
+{
+    const QVariantMap sheet = dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet"), &data());
+    const Lines lines = tableLines(sheet);
+    ASSERT_EQ(lines.size(), 56u) << "the heading and the 55 pairs of ten components";
+    EXPECT_EQ(lines.front(), "Component | With | Makes");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Spatula | Frying Pan | Tactician's Cape"), lines.end());
+    EXPECT_EQ(lines.back(), "Frying Pan | Frying Pan | Tactician's Shield");
+    EXPECT_EQ(text(dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet")).value("layout")), "plain")
+        << "without the set's items there is nothing to list";
 }
 
 TEST(GameInfoBody, AugmentOddsPortalsLootAndMissingCells)

@@ -3,6 +3,7 @@
 
 #include "palette/results/list_entries.h"
 
+#include "palette/notifications/notification_center.h"
 #include "palette/results/highlight_moves.h"
 #include "state/app_store.h"
 #include "state/memory_storage.h"
@@ -25,6 +26,7 @@ struct ListState {
     std::optional<s::Subfilter> subfilter;
     bool menuOpen = false;
     bool updating = false;
+    bool answers = false; // the query's answer, as the palette asks for it
 };
 
 // The list as a line of words: headings as "#Heading", rows and notices by what they show, result
@@ -58,6 +60,7 @@ std::vector<std::string> shapeOf(const p::ListEntries& entries)
         case p::EntryType::Command: shape.emplace_back(e.command->label); break;
         case p::EntryType::SystemUpdate: shape.push_back(e.disabled ? "Update Data (disabled)" : "Update Data"); break;
         case p::EntryType::Record: break;
+        case p::EntryType::Answer: shape.push_back(std::string("answer: ") + (e.answer->invalid ? "! " : "") + e.answer->title); break;
         }
     }
     flush();
@@ -74,7 +77,8 @@ public:
         store.setActiveSubfilter(state.subfilter);
         store.setQuery(state.query);
         results = search.resultsFor(*store.state());
-        return p::listEntries({*store.state(), results->lists, state.menuOpen, state.updating});
+        const p::AnswerPtr answer = state.answers ? answers.answerFor(*store.state()) : nullptr;
+        return p::listEntries({*store.state(), results->lists, state.menuOpen, state.updating, answer});
     }
 
     s::MemoryStorage storage;
@@ -82,6 +86,8 @@ public:
     s::AppStore store{storage, clock, "Linux x86_64"};
     s::ScopedSearch search;
     s::ScopedSearchResultsPtr results;
+    p::NotificationCenter notices;
+    p::AnswerPresenter answers{notices};
 };
 
 struct ListCase {
@@ -115,6 +121,11 @@ ListState updating(ListState st)
     st.updating = true;
     return st;
 }
+ListState answering(ListState st)
+{
+    st.answers = true;
+    return st;
+}
 ListState filtered(ListState st, s::Subfilter subfilter)
 {
     st.subfilter = std::move(subfilter);
@@ -124,6 +135,12 @@ ListState filtered(ListState st, s::Subfilter subfilter)
 const std::string allHint = "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
 
 const std::vector<ListCase> listCases{
+    {"bf bow: the answer first, above the groups", answering(state("bf bow")), {"#Answer", "answer: Giant Slayer"}},
+    {"a refused question: its row says why, and no empty notice", answering(state("roll 4c l11 50g")),
+     {"#Answer", "answer: ! Level 11 does not exist"}},
+    {"bf sword asks nothing: no answer row", answering(state("bf sword")), {"#Items", "1 rows"}},
+    {"the home view asks nothing", answering(state()), {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data"}},
+    {"the settings view asks nothing", answering(state("xp 6 8", "system")), {"settings"}},
     {"home view: the category browser and the System row", state(),
      {"checklist", "welcome", "#Explore", "8 categories", "#System", "Update Data"}},
     {"home view while updating: the System row disabled", updating(state()),

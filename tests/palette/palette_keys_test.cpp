@@ -68,6 +68,13 @@ p::PaletteKeyContext highlighting(bool customComp, bool teamCode)
     return c;
 }
 
+p::PaletteKeyContext onAnswer()
+{
+    p::PaletteKeyContext c = context("all", "bf bow");
+    c.highlightedIsAnswer = true;
+    return c;
+}
+
 p::PaletteKeyContext naming(p::PaletteKeyContext c, const std::string& scope)
 {
     c.namedScope = scope;
@@ -141,6 +148,11 @@ const std::vector<KeyCase> cases{
     {"Ctrl+Shift+R is not rename", highlighting(true, true), press(Key::R, "cs"), {}},
     {"Ctrl+Shift+C copies a team code", highlighting(false, true), press(Key::C, "cs"), handled({{E::CopyTeamCode, {}}})},
     {"Ctrl+Shift+C on a champion does nothing", highlighting(false, false), press(Key::C, "cs"), handled({})},
+    {"Ctrl+C on the answer row copies the answer", onAnswer(), press(Key::C, "c"), handled({{E::CopyAnswer, {}}})},
+    {"Cmd+C on the answer row copies the answer", onAnswer(), press(Key::C, "m"), handled({{E::CopyAnswer, {}}})},
+    {"Ctrl+C on a record row is the field's own copy", highlighting(false, true), press(Key::C, "c"), {}},
+    {"Ctrl+C with the menu open is the field's own copy", withMenu(onAnswer()), press(Key::C, "c"), {}},
+    {"Ctrl+Shift+C on the answer row copies no team code", onAnswer(), press(Key::C, "cs"), handled({})},
     {"Ctrl+W hides the window", context("items", "a"), press(Key::W, "c"), handled({{E::HideWindow, {}}})},
     // Backspace
     {"Backspace in an empty field clears the subfilter", withSubfilter(context("champions")), press(Key::Backspace),

@@ -28,5 +28,8 @@ void runImport(const std::vector<std::string>& arguments, std::ostream& out);
 void runRelated(const std::vector<std::string>& arguments, std::ostream& out);
 void runTraitChampions(const std::vector<std::string>& arguments, std::ostream& out);
 void runBuildsInto(const std::vector<std::string>& arguments, std::ostream& out);
+void runCraft(const std::vector<std::string>& arguments, std::ostream& out);
+void runRoll(const std::vector<std::string>& arguments, std::ostream& out);
+void runXp(const std::vector<std::string>& arguments, std::ostream& out);
 
 } // namespace qorvid::cli

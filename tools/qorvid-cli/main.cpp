@@ -27,6 +27,9 @@ constexpr std::array commands{
     Command{"related", "related [--data FILE | --builtin] AUGMENT_ID", qorvid::cli::runRelated},
     Command{"trait-champions", "trait-champions [--data FILE | --builtin] TRAIT_ID", qorvid::cli::runTraitChampions},
     Command{"builds-into", "builds-into [--data FILE | --builtin] ITEM_ID", qorvid::cli::runBuildsInto},
+    Command{"craft", "craft [--data FILE | --builtin] COMPONENT... [-> ITEM...]", qorvid::cli::runCraft},
+    Command{"roll", "roll [--data FILE | --builtin] COST LEVEL GOLD [OUT] [OTHER] [have N] (4c l8 50g 3out 12other)", qorvid::cli::runRoll},
+    Command{"xp", "xp [--data FILE | --builtin] FROM TO [XPxp] (6 8 20xp)", qorvid::cli::runXp},
 };
 
 void printUsage(std::ostream& out)

@@ -42,7 +42,7 @@ void DetailController::present()
     case DetailKind::Augment: body_ = detail::augmentBody(*record_, data); break;
     case DetailKind::Trait: body_ = detail::traitBody(*record_, data); break;
     case DetailKind::Comp: body_ = detail::compBody(*record_, data); break;
-    case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_); break;
+    case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_, &data); break;
     case DetailKind::None: break;
     }
 }

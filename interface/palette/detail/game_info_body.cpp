@@ -4,6 +4,8 @@
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
 #include "palette/presentation/row_variant.h"
+#include "state/answers/answer_text.h"
+#include "state/answers/recipes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -161,6 +163,23 @@ Table economyTable(const Json& entry, const Json& values)
     return table;
 }
 
+// Every pair of components and the item it makes, component by component in the set's order.
+Table recipesTable(const data::SetData& set)
+{
+    const state::answers::Recipes recipes(set);
+    const auto& components = recipes.components();
+    Table table{{{QStringLiteral("Component")}, {QStringLiteral("With")}, {QStringLiteral("Makes"), "left", qColor(styles::tableHeading), qColor(styles::tableCell), 14, false}}, {}};
+    for (std::size_t first = 0; first < components.size(); ++first)
+        for (std::size_t second = first; second < components.size(); ++second) {
+            const Json* item = recipes.itemOf(static_cast<int>(first), static_cast<int>(second));
+            if (!item) continue;
+            table.rows.append(QVariant(QVariantList{cell(qText(state::answers::nameOf(*components[first]))),
+                                                    cell(qText(state::answers::nameOf(*components[second]))),
+                                                    cell(qText(state::answers::nameOf(*item)))}));
+        }
+    return table;
+}
+
 QVariantList lootTables(const Json& values)
 {
     QVariantList boxes;
@@ -186,7 +205,7 @@ QVariantList lootTables(const Json& values)
 
 } // namespace
 
-QVariantMap gameInfoBody(const Json& entry)
+QVariantMap gameInfoBody(const Json& entry, const data::SetData* set)
 {
     QVariantMap body{{QStringLiteral("name"), qText(data::recordName(entry))},
                      {QStringLiteral("description"), qText(data::stringField(entry, "description"))},
@@ -200,6 +219,7 @@ QVariantMap gameInfoBody(const Json& entry)
     else if (values && category == "odds" && values->is_object()) table = augmentOddsTable(*values);
     else if (values && category == "portals" && values->is_array()) table = portalsTable(*values);
     else if (values && category == "economy" && values->is_object()) table = economyTable(entry, *values);
+    else if (set && category == "recipes") table = recipesTable(*set);
     else if (values && category == "loot" && values->is_object()) {
         body.insert(QStringLiteral("layout"), QStringLiteral("loot"));
         body.insert(QStringLiteral("lootTables"), lootTables(*values));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/json.h"
+#include "data/set_data.h"
 
 #include <QVariantMap>
 
@@ -11,6 +12,8 @@ namespace qorvid::palette::detail {
 // (the pool's duplicator tip), lootTables [{name, gold, sunshards, items [{name, odds}]}]}.
 // Economy cells that hold a list are written as its values joined by ", ", an object as "key: value"
 // pairs; the "Level" and "XP Required" headings are for entries about levels whose keys are levels.
-QVariantMap gameInfoBody(const data::Json& entry);
+// An entry of category "recipes" lists every pair of the set's components with the item it makes, from
+// the items' recipes of `set`.
+QVariantMap gameInfoBody(const data::Json& entry, const data::SetData* set = nullptr);
 
 } // namespace qorvid::palette::detail

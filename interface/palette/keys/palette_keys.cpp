@@ -123,6 +123,11 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
         if (c.highlightedHasTeamCode) add(E::CopyTeamCode);
         return out;
     }
+    // {mod}+C on the answer row copies the answer; elsewhere it stays the search field's copy.
+    if (key == Key::C && press.ctrlOrCmd() && !press.shift && !press.alt && c.highlightedIsAnswer && !menu) {
+        add(E::CopyAnswer);
+        return out;
+    }
     if (key == Key::Enter && !press.ctrlOrCmd() && !menu) {
         if (!c.queryIsPastedCode) return {}; // passed on: the list activates the highlighted row
         add(E::SaveTeamCodeAsComp);

@@ -33,6 +33,7 @@ struct PaletteKeyContext {
     bool hasHighlightedRecord = false;
     bool highlightedIsCustomComp = false;
     bool highlightedHasTeamCode = false;
+    bool highlightedIsAnswer = false; // the answer row to a typed question
     bool queryIsPastedCode = false; // the query reads as a pasted team code, savable or not
     // The scope of the search row's badge when the query names it (not by the scope's boost alone);
     // empty otherwise.
@@ -61,6 +62,7 @@ enum class PaletteEffect {
     OpenRenameDialog,
     ConfirmDeleteComp,     // asks whether to delete the highlighted saved comp
     CopyTeamCode,
+    CopyAnswer,            // the highlighted answer row's answer
     SaveTeamCodeAsComp,
     OpenOnWeb,
     ApplyBestSuggestion,   // the best subfilter suggestion, else the best scope suggestion, with the tab

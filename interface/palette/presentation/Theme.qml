@@ -154,6 +154,11 @@ QtObject {
     readonly property color copyButtonBorder: alpha(NamedColors.white, 0.15)
     readonly property color copyButtonHoverBorder: alpha(NamedColors.white, 0.3)
 
+    // Answers to typed questions: the row's glyph, a question that cannot be answered, the table row read
+    readonly property color answerTint: NamedColors.amber400
+    readonly property color answerInvalidTint: NamedColors.red400
+    readonly property color answerRowFill: alpha(NamedColors.amber400, 0.12)
+
     // The home view: the first-use checklist, its celebration, the welcome line and the category rows
     readonly property color checklistFillFrom: alpha(NamedColors.indigo500, 0.1)
     readonly property color checklistFillTo: alpha(NamedColors.purple500, 0.1)

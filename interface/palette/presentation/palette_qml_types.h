@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/actions_menu_model.h"
+#include "palette/answers/answer_presenter.h"
 #include "palette/detail/detail_controller.h"
 #include "palette/home/checklist_lines_model.h"
 #include "palette/home/onboarding_checklist_model.h"
@@ -57,6 +58,15 @@ struct DetailControllerSingleton {
     QML_SINGLETON
 public:
     static DetailController* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<DetailController>(engine); }
+};
+
+struct AnswerPresenterSingleton {
+    Q_GADGET
+    QML_FOREIGN(qorvid::palette::AnswerPresenter)
+    QML_NAMED_ELEMENT(AnswerPresenter)
+    QML_SINGLETON
+public:
+    static AnswerPresenter* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<AnswerPresenter>(engine); }
 };
 
 struct NotificationCenterSingleton {

@@ -70,6 +70,7 @@ ListView {
         DelegateChoice { roleValue: "comp"; RecordEntry {} }
         DelegateChoice { roleValue: "gameinfo"; RecordEntry {} }
         DelegateChoice { roleValue: "resource"; RecordEntry {} }
+        DelegateChoice { roleValue: "answer"; AnswerEntry {} }
         DelegateChoice {
             Loader {
                 id: entry

@@ -28,6 +28,7 @@ std::string_view groupHeading(state::RowGroup group)
 }
 
 constexpr std::string_view systemUpdateValue = "system-update";
+constexpr std::string_view answerValue = "answer";
 
 std::string subfilterValueText(const state::Subfilter& subfilter)
 {
@@ -133,7 +134,9 @@ ListEntries listEntries(const ListInputs& in)
     const std::optional<state::PastedCode> pasted = s.data ? state::checkPastedCode(s.query, *s.data) : std::nullopt;
     std::vector<state::SearchRowGroup> groups;
     if (!pasted) groups = state::searchRows({s.query, s.searchScope, in.results, !in.actionsMenuOpen});
-    if (groups.empty() && !home && !settings) {
+    const bool answered = in.answer && !pasted && !home && !settings;
+    if (answered) list.add(EntryType::Answer, std::string(answerValue), list.heading("Answer")).answer = in.answer;
+    if (groups.empty() && !home && !settings && !answered) {
         ListEntry& notice = list.add(EntryType::EmptyNotice);
         notice.title = pasted ? state::pastedCodeTitle(*pasted) : emptyNoticeTitle(s.query);
         notice.detail = pasted ? state::pastedCodeDetail(*pasted, s.data->setNumber()) : emptyNoticeDetail(s.query, s.searchScope);

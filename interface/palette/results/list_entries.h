@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette/answers/answer_presenter.h"
 #include "palette/home/category_browser.h"
 #include "palette/rows/row_kind.h"
 #include "state/app_snapshot.h"
@@ -26,6 +27,7 @@ enum class EntryType {
     SystemUpdate,        // "Update Data"
     Command,             // another command: "Settings", "Favorites", "Clear Local Storage"
     Record,              // a result row
+    Answer,              // the answer to the question typed, above every group
 };
 
 struct ListEntry {
@@ -43,6 +45,7 @@ struct ListEntry {
     const state::ScopeSuggestionRow* scopeSuggestion = nullptr;     // ScopeSuggestion
     const state::SubfilterSuggestionRow* subfilterSuggestion = nullptr; // SubfilterSuggestion
     const state::PaletteCommand* command = nullptr;                 // Command
+    AnswerPtr answer;                                               // Answer
 
     // A row the highlight can rest on.
     bool selectable() const { return !value.empty() && !disabled; }
@@ -56,12 +59,13 @@ struct ListInputs {
     const state::SearchResults& results;
     bool actionsMenuOpen = false;
     bool updating = false; // a data update started from the palette runs
+    AnswerPtr answer;      // the answer to the query, first of the list; null when it asks none
 };
 
 // The list: the category browser (empty query, scope "all": the checklist card, the welcome line when
 // no recent or favorite entry resolves, "Jump Back In", "Favorites", "Explore", then "System" with
-// "Update Data" while the actions menu is closed); the settings view (scope "system"); the empty notice
-// when nothing else is listed; then the groups of state::searchRows in its order, best group first:
+// "Update Data" while the actions menu is closed); the settings view (scope "system"); the answer row
+// ("Answer") when the query asks a question; the empty notice when nothing else is listed; then the groups of state::searchRows in its order, best group first:
 // "Subfilters", "Filters", "System" (the commands), "Game Info", "Champions", "Items", "Augments",
 // "Traits", "Comps", "Resources".
 ListEntries listEntries(const ListInputs& inputs);

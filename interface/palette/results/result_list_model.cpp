@@ -37,7 +37,8 @@ bool sameContent(const ListEntry& a, const ListEntry& b)
     return a.record == b.record && a.disabled == b.disabled && a.group == b.group && a.title == b.title
         && a.detail == b.detail && a.command == b.command
         && a.browserType == b.browserType && a.category == b.category
-        && a.scopeSuggestion == b.scopeSuggestion && a.subfilterSuggestion == b.subfilterSuggestion;
+        && a.scopeSuggestion == b.scopeSuggestion && a.subfilterSuggestion == b.subfilterSuggestion
+        && a.answer == b.answer;
 }
 
 } // namespace
@@ -57,6 +58,7 @@ QString entryTypeName(EntryType type)
     case EntryType::SystemUpdate: return QStringLiteral("system");
     case EntryType::Record: return QStringLiteral("record");
     case EntryType::Command: return QStringLiteral("category"); // a command looks like a home category
+    case EntryType::Answer: return QStringLiteral("answer");
     }
     return {};
 }
@@ -149,6 +151,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     case HeadingRole: return QString::fromStdString(entry.heading);
     case DisabledRole: return entry.disabled;
     case ViewRole: return entryViewName(entry);
+    case AnswerRole: return entry.answer ? QVariant::fromValue(answerView(*entry.answer)) : QVariant();
     case RecordRole:
         if (entry.type == EntryType::BrowserRecord)
             return QVariantMap{{QStringLiteral("imageUrl"),
@@ -229,7 +232,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const
         {EntryTypeRole, "entryType"}, {ValueRole, "value"},       {HeadingRole, "heading"},
         {DisabledRole, "disabled"},   {TitleRole, "title"},       {SubtitleRole, "subtitle"},
         {IconRole, "icon"},           {IconColorRole, "iconColor"}, {KeycapRole, "keycap"},
-        {RecordRole, "record"},       {ViewRole, "view"},
+        {RecordRole, "record"},       {ViewRole, "view"},           {AnswerRole, "answer"},
     };
 }
 

@@ -28,6 +28,7 @@ public:
         KeycapRole,
         RecordRole,
         ViewRole,
+        AnswerRole,
     };
 
     // Result rows read their maps from `rows`.
@@ -62,7 +63,7 @@ private:
 QString entryViewName(const ListEntry& entry);
 
 // "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
-// "system", "record": the names QML uses (a command shows as a category).
+// "system", "record", "answer": the names QML uses (a command shows as a category).
 QString entryTypeName(EntryType type);
 
 } // namespace qorvid::palette
