@@ -12,8 +12,10 @@ FocusAndPointer queryFocusAndPointer(const QWindow& palette)
     const HWND foreground = GetForegroundWindow();
     RECT frame{};
     if (foreground && foreground != reinterpret_cast<HWND>(palette.winId()) && GetWindowRect(foreground, &frame))
-        answer.focusedWindow = Rect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
-    if (POINT cursor{}; GetCursorPos(&cursor)) answer.pointer = Point{cursor.x, cursor.y};
+        answer.focusedWindow = Rect{static_cast<int>(frame.left), static_cast<int>(frame.top),
+                                    static_cast<int>(frame.right - frame.left), static_cast<int>(frame.bottom - frame.top)};
+    if (POINT cursor{}; GetCursorPos(&cursor))
+        answer.pointer = Point{static_cast<int>(cursor.x), static_cast<int>(cursor.y)};
     return answer;
 }
 
