@@ -143,19 +143,23 @@ void Windows::hideMain()
     if (main_) main_->hide();
 }
 
-// Under X11 a show that closely follows a hide can end with the palette unmapped although Qt holds it
-// visible: the window manager answers the hide's unmap after the new map request (it withdraws the
-// window it just mapped again) and Qt, which sees the window as shown, never maps it again. The palette
-// is therefore mapped again while it is wanted but not on screen, and asked for the focus until it has
-// had it once; once the player has moved the focus elsewhere it is left alone.
+// Under X11 (seen with openbox) a show that closely follows a hide can end with the palette unmapped
+// while it is still the window manager's active window: the window is mapped, takes the focus, and is
+// unmapped again without a hide of ours, and Qt, which holds it as shown and focused, never maps it
+// again. So after a show the palette is mapped again when it was on screen and no longer is (or never
+// got there within half the checks), and asked for the focus until it has had it once; once the player
+// has moved the focus elsewhere it is left alone.
 void Windows::checkMainShown()
 {
     if (!main_ || !mainWanted_ || !main_->isVisible()) return;
     if (main_->isExposed() && (main_->isActive() || activeSinceShow_)) return;
-    if (!main_->isExposed()) {
+    if (!main_->isExposed() && (exposedSinceShow_ || showChecksLeft_ <= showChecks / 2)) {
+        exposedSinceShow_ = false;
         main_->hide();
         hideFromTaskbar(*main_);
         main_->show();
+        // The focus loss this unmap brings is ours, not the player's.
+        reclaimFocusUntil_ = QDeadlineTimer(focusSettleTime);
     }
     main_->raise();
     main_->requestActivate();
