@@ -3,6 +3,7 @@
 #include "lib/placement/palette_placement.h"
 #include "lib/taskbar_hint.h"
 #include "lib/window_labels.h"
+#include "lib/window_remap.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -114,6 +115,9 @@ void Windows::attachFocusLossRule()
         // A menu of our own (the tray icon's) takes the keyboard while it is open: the focus has not
         // left for another program, and hiding the palette would close that menu as it opens.
         if (QApplication::activePopupWidget()) return;
+        // Unmapped behind our back moments after a show: the focus went with the window, not to the
+        // game; the show check maps it again.
+        if (showCheck_.isActive() && !palette->isExposed()) return;
         if (!reclaimFocusUntil_.hasExpired()) palette->requestActivate();
         else if (preferences().hideOnFocusLoss) hideMain();
     });
@@ -146,23 +150,25 @@ void Windows::hideMain()
 // Under X11 (seen with openbox) a show that closely follows a hide can end with the palette unmapped
 // while it is still the window manager's active window: the window is mapped, takes the focus, and is
 // unmapped again without a hide of ours, and Qt, which holds it as shown and focused, never maps it
-// again. So after a show the palette is mapped again when it was on screen and no longer is (or never
-// got there within half the checks), and asked for the focus until it has had it once; once the player
-// has moved the focus elsewhere it is left alone.
+// again (the next hotkey press then only "hides" it). So for a moment after each show the palette is
+// watched: mapped again when it was on screen and no longer is (or never got there within half the
+// checks), and asked for the focus until it has had it once; once the player has moved the focus
+// elsewhere it is not asked for again.
 void Windows::checkMainShown()
 {
     if (!main_ || !mainWanted_ || !main_->isVisible()) return;
-    if (main_->isExposed() && (main_->isActive() || activeSinceShow_)) return;
     if (!main_->isExposed() && (exposedSinceShow_ || showChecksLeft_ <= showChecks / 2)) {
         exposedSinceShow_ = false;
-        main_->hide();
+        activeSinceShow_ = false;
         hideFromTaskbar(*main_);
-        main_->show();
-        // The focus loss this unmap brings is ours, not the player's.
+        mapAgain(*main_);
+        // The focus loss of that unmap is not the player's.
         reclaimFocusUntil_ = QDeadlineTimer(focusSettleTime);
     }
-    main_->raise();
-    main_->requestActivate();
+    if (!main_->isActive() && !activeSinceShow_) {
+        main_->raise();
+        main_->requestActivate();
+    }
     if (--showChecksLeft_ > 0) showCheck_.start();
 }
 
