@@ -53,35 +53,6 @@ Column {
 
     SettingsCard {
         width: panel.width - panel.leftPadding - panel.rightPadding
-        title: qsTr("Window")
-
-        Row {
-            width: parent.width
-            spacing: 8
-
-            SettingsButton {
-                width: (parent.width - parent.spacing) * 0.5
-                objectName: "settingsPlacement"
-                label: qsTr("Opens")
-                detail: SettingsView.placementText
-                icon: "Monitor"
-                tint: Theme.settingsUpdateTint
-                onClicked: SettingsView.nextPlacement()
-            }
-            SettingsButton {
-                width: (parent.width - parent.spacing) * 0.5
-                objectName: "settingsHideOnFocusLoss"
-                label: qsTr("Hide when the game window loses focus")
-                detail: SettingsView.hideOnFocusLoss ? qsTr("On") : qsTr("Off")
-                icon: "EyeOff"
-                tint: Theme.settingsUpdateTint
-                onClicked: SettingsView.toggleHideOnFocusLoss()
-            }
-        }
-    }
-
-    SettingsCard {
-        width: panel.width - panel.leftPadding - panel.rightPadding
         title: qsTr("Data Management")
 
         Row {
@@ -149,5 +120,35 @@ Column {
         font.pixelSize: Theme.textSmall
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+
+    // The window's settings, below the first screen: the list scrolls to them.
+    SettingsCard {
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        title: qsTr("Window")
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.5
+                objectName: "settingsPlacement"
+                label: qsTr("Opens")
+                detail: SettingsView.placementText
+                icon: "Monitor"
+                tint: Theme.settingsUpdateTint
+                onClicked: SettingsView.nextPlacement()
+            }
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.5
+                objectName: "settingsHideOnFocusLoss"
+                label: qsTr("Hide when the game window loses focus")
+                detail: SettingsView.hideOnFocusLoss ? qsTr("On") : qsTr("Off")
+                icon: "EyeOff"
+                tint: Theme.settingsUpdateTint
+                onClicked: SettingsView.toggleHideOnFocusLoss()
+            }
+        }
     }
 }
