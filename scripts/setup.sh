@@ -23,6 +23,7 @@ packages=(
   # a display when there is none, and the tools of the end-to-end tests
   xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick xclip
   trayer # a system tray for the tray icon's end-to-end test
+  x11-xserver-utils # xrandr: the monitors of the placement end-to-end test
 )
 
 missing=()

@@ -106,6 +106,21 @@ void PaletteController::setQuery(const QString& query)
     if (value != s_.store.state()->query) s_.store.setQuery(std::move(value));
 }
 
+bool PaletteController::walkHistory(const KeyPress& press)
+{
+    if (!press.alt || press.ctrlOrCmd() || (press.key != Key::Up && press.key != Key::Down)) return false;
+    const state::AppSnapshot& state = *s_.store.state();
+    const bool older = press.key == Key::Up;
+    if (menu_.isOpen() || !history_.takesKey(older, state.query)) return false;
+    std::vector<std::string> recent;
+    if (state.recentSearches)
+        for (const state::RecordPtr& entry : *state.recentSearches) recent.emplace_back(data::recordName(*entry));
+    const std::optional<std::string> text = older ? history_.older(recent, state.query) : history_.newer(state.query);
+    if (!text) return !recent.empty(); // past the oldest the key does nothing; with no history it moves the list
+    if (*text != state.query) s_.store.setQuery(*text);
+    return true;
+}
+
 QString PaletteController::scope() const { return QString::fromStdString(s_.store.state()->searchScope); }
 
 QVariantMap PaletteController::badge() const
@@ -218,8 +233,9 @@ PaletteKeyContext PaletteController::keyContext() const
 bool PaletteController::handleKey(int key, int modifiers, quint32 nativeScanCode)
 {
     if (detailOpen()) return false;
-    const KeyOutcome outcome =
-        handlePaletteKey(keyContext(), keyPressOf(key, modifiers, nativeScanCode));
+    const KeyPress press = keyPressOf(key, modifiers, nativeScanCode);
+    if (walkHistory(press)) return true;
+    const KeyOutcome outcome = handlePaletteKey(keyContext(), press);
     apply(outcome);
     return outcome.consumed;
 }

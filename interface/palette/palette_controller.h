@@ -8,6 +8,7 @@
 #include "palette/search/data_refresh_model.h"
 #include "palette/search/placeholder_animation.h"
 #include "palette/search/pointer_suppression.h"
+#include "palette/search/query_history.h"
 #include "state/app_store.h"
 #include "state/clock.h"
 #include "state/host_bridge.h"
@@ -134,6 +135,9 @@ signals:
 private:
     void onStoreChanged(const state::AppSnapshotPtr& next, const state::AppSnapshotPtr& previous);
     void rebuild(bool queryChanged);
+    // Alt+Up / Alt+Down as a walk through the recent searches (query_history.h); false when they are
+    // the list's keys instead.
+    bool walkHistory(const KeyPress& press);
     void apply(const KeyOutcome& outcome);
     void apply(const EffectCall& effect);
     PaletteKeyContext keyContext() const;
@@ -158,6 +162,7 @@ private:
     ResultListModel results_;
     ActionsMenuModel menu_;
     PointerSuppression pointer_;
+    QueryHistory history_;
     PlaceholderAnimation placeholder_;
     int placeholderViews_ = 0; // the views showing the placeholder
     QString modifierKey_;

@@ -3,11 +3,35 @@
 #include "data/json.h"
 #include "state/console_log.h"
 
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace qorvid::state {
 
 namespace {
+
+constexpr std::pair<PaletteMonitor, std::string_view> monitorNames[] = {
+    {PaletteMonitor::Game, "game"}, {PaletteMonitor::Pointer, "pointer"}, {PaletteMonitor::Fixed, "fixed"}};
+
+std::string_view nameOf(PaletteMonitor monitor)
+{
+    for (const auto& [value, name] : monitorNames)
+        if (value == monitor) return name;
+    return monitorNames[0].second;
+}
+
+// An unknown name or a monitor below 1 keeps the default: a hand-edited file never hides the palette.
+void mergeMonitor(SettingsSnapshot& settings, const data::Json& stored)
+{
+    const auto monitor = stored.find("paletteMonitor");
+    if (monitor == stored.end() || !monitor->is_string()) return;
+    for (const auto& [value, name] : monitorNames)
+        if (monitor->get<std::string>() == name) settings.paletteMonitor = value;
+    if (const auto fixed = stored.find("fixedMonitor"); fixed != stored.end() && fixed->is_number_integer()
+        && fixed->get<long long>() >= 1 && fixed->get<long long>() <= maxFixedMonitor)
+        settings.fixedMonitor = fixed->get<int>();
+}
 
 void mergeStored(SettingsSnapshot& settings, const data::Json& stored)
 {
@@ -17,6 +41,9 @@ void mergeStored(SettingsSnapshot& settings, const data::Json& stored)
         settings.globalHotkey = hotkey->get<std::string>();
     if (const auto art = stored.find("downloadArt"); art != stored.end() && art->is_boolean())
         settings.downloadArt = art->get<bool>();
+    if (const auto hide = stored.find("hideOnFocusLoss"); hide != stored.end() && hide->is_boolean())
+        settings.hideOnFocusLoss = hide->get<bool>();
+    mergeMonitor(settings, stored);
 }
 
 std::string versionText(double version)
@@ -49,7 +76,10 @@ void SettingsStore::change(Edit&& edit)
     edit(*next);
     SettingsSnapshotPtr previous = std::exchange(current_, std::move(next));
     const data::Json fields = {{"showChampionImages", current_->showChampionImages}, {"globalHotkey", current_->globalHotkey},
-                               {"downloadArt", current_->downloadArt}};
+                               {"downloadArt", current_->downloadArt},
+                               {"paletteMonitor", nameOf(current_->paletteMonitor)},
+                               {"fixedMonitor", current_->fixedMonitor},
+                               {"hideOnFocusLoss", current_->hideOnFocusLoss}};
     storage_.write(fields.dump());
     listeners_.notify(current_, previous);
 }
@@ -67,6 +97,19 @@ void SettingsStore::setGlobalHotkey(std::string accelerator)
 void SettingsStore::setDownloadArt(bool download)
 {
     change([&](SettingsSnapshot& s) { s.downloadArt = download; });
+}
+
+void SettingsStore::setPaletteMonitor(PaletteMonitor monitor, int fixedMonitor)
+{
+    change([&](SettingsSnapshot& s) {
+        s.paletteMonitor = monitor;
+        s.fixedMonitor = std::clamp(fixedMonitor, 1, maxFixedMonitor);
+    });
+}
+
+void SettingsStore::setHideOnFocusLoss(bool hide)
+{
+    change([&](SettingsSnapshot& s) { s.hideOnFocusLoss = hide; });
 }
 
 } // namespace qorvid::state

@@ -12,11 +12,19 @@ namespace qorvid::state {
 
 inline constexpr std::string_view defaultGlobalHotkey = "CommandOrControl+Shift+I";
 
+// Where the palette opens: on the monitor that holds the focused window (the game), on the pointer's,
+// or always on one monitor.
+enum class PaletteMonitor { Game, Pointer, Fixed };
+inline constexpr int maxFixedMonitor = 16;
+
 // The player's settings; all persisted.
 struct SettingsSnapshot {
     bool showChampionImages = true;
     bool downloadArt = true; // the game's art is downloaded from the game-data mirror
     std::string globalHotkey{defaultGlobalHotkey}; // the accelerator to restore at start-up
+    PaletteMonitor paletteMonitor = PaletteMonitor::Game;
+    int fixedMonitor = 1;        // with PaletteMonitor::Fixed; counted from 1
+    bool hideOnFocusLoss = true; // the palette hides when the focus goes to another window (the game)
 };
 
 using SettingsSnapshotPtr = std::shared_ptr<const SettingsSnapshot>;
@@ -43,6 +51,8 @@ public:
     void setShowChampionImages(bool show);
     void setGlobalHotkey(std::string accelerator);
     void setDownloadArt(bool download);
+    void setPaletteMonitor(PaletteMonitor monitor, int fixedMonitor);
+    void setHideOnFocusLoss(bool hide);
 
 private:
     template <typename Edit>

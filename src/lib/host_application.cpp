@@ -164,6 +164,10 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
     QObject::connect(&windows, &Windows::lastWindowClosed, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
 
+    windows.readPreferencesFrom([&settings = interface.settings()] {
+        const state::SettingsSnapshotPtr& now = settings.state();
+        return WindowPreferences{{now->paletteMonitor, now->fixedMonitor}, now->hideOnFocusLoss};
+    });
     if (const QString errors = windows.createMainWindow(); !errors.isEmpty()) {
         reportFatal(QStringLiteral("Failed to start Qorvid: ") + errors);
         return startFailureExitCode;
@@ -176,7 +180,7 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
         tellHowToBindToggle(*reason, dataDirectory, interface.notifications());
     instance.onRequest([&host](InstanceRequest request) { answer(request, host); });
     TrayIcon tray(trayActions(host, interface));
-    tray.showIfAvailable();
+    tray.show();
     if (onStarted) onStarted(host);
     return app.exec();
 }

@@ -1,8 +1,11 @@
 #include "lib/host_windows.h"
 
+#include "lib/placement/palette_placement.h"
 #include "lib/taskbar_hint.h"
 #include "lib/window_labels.h"
+#include "lib/window_remap.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -22,6 +25,8 @@ constexpr char settingsWindowTitle[] = "Qorvid Settings";
 // choice of where the focus goes after that hide; a loss that soon after such a show is not the player's.
 constexpr std::chrono::milliseconds recentHide{500};
 constexpr std::chrono::milliseconds focusSettleTime{300};
+constexpr std::chrono::milliseconds showCheckInterval{150};
+constexpr int showChecks = 8;
 
 QString loadErrors(const QQuickView& view)
 {
@@ -30,19 +35,24 @@ QString loadErrors(const QQuickView& view)
     return lines.join(u'\n');
 }
 
-void centerOnScreen(QWindow& window)
+// Whether most of the window lies on some monitor.
+bool onAScreen(const QWindow& window)
 {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame(QPoint(), window.size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window.setPosition(frame.topLeft());
+    const QRect frame = window.geometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        if (2 * shared.width() * shared.height() >= frame.width() * frame.height()) return true;
+    }
+    return false;
 }
 } // namespace
 
 Windows::Windows(QQmlEngine& engine, QUrl rootPage, QObject* parent)
     : QObject(parent), engine_(engine), rootPage_(std::move(rootPage))
 {
+    showCheck_.setSingleShot(true);
+    showCheck_.setInterval(showCheckInterval);
+    connect(&showCheck_, &QTimer::timeout, this, &Windows::checkMainShown);
 }
 
 Windows::~Windows()
@@ -74,7 +84,17 @@ QString Windows::createMainWindow()
     connect(main_.data(), &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible) mainHidden_.start();
     });
-    centerOnScreen(*main_);
+    connect(main_.data(), &QWindow::activeChanged, this, [this] {
+        if (main_ && main_->isActive()) activeSinceShow_ = true;
+    });
+    // A monitor unplugged or resized while the palette is shown must not leave it out of sight.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &Windows::keepMainOnScreen, Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &Windows::keepMainOnScreen, Qt::QueuedConnection);
+    for (QScreen* screen : QGuiApplication::screens())
+        connect(screen, &QScreen::availableGeometryChanged, this, &Windows::keepMainOnScreen, Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &Windows::keepMainOnScreen, Qt::QueuedConnection);
+    });
     showMainWithFocus();
     return {};
 }
@@ -92,25 +112,70 @@ void Windows::attachFocusLossRule()
     connect(main_.data(), &QWindow::activeChanged, this, [this] {
         QWindow* palette = window(QString::fromUtf8(mainWindowLabel));
         if (!palette || palette->isActive() || !palette->isVisible()) return;
-        if (reclaimFocusUntil_.hasExpired()) palette->hide();
-        else palette->requestActivate();
+        // A menu of our own (the tray icon's) takes the keyboard while it is open: the focus has not
+        // left for another program, and hiding the palette would close that menu as it opens.
+        if (QApplication::activePopupWidget()) return;
+        // Unmapped behind our back moments after a show: the focus went with the window, not to the
+        // game; the show check maps it again.
+        if (showCheck_.isActive() && !palette->isExposed()) return;
+        if (!reclaimFocusUntil_.hasExpired()) palette->requestActivate();
+        else if (preferences().hideOnFocusLoss) hideMain();
     });
 }
 
 void Windows::showMainWithFocus()
 {
     if (!main_) return;
+    if (!main_->isVisible()) placeOnChosenMonitor(*main_, preferences().placement);
     hideFromTaskbar(*main_);
     main_->show();
     main_->raise();
     main_->requestActivate();
     const bool hiddenMomentsAgo = mainHidden_.isValid() && mainHidden_.elapsed() < recentHide.count();
     reclaimFocusUntil_ = hiddenMomentsAgo ? QDeadlineTimer(focusSettleTime) : QDeadlineTimer();
+    mainWanted_ = true;
+    activeSinceShow_ = main_->isActive();
+    exposedSinceShow_ = main_->isExposed();
+    showChecksLeft_ = showChecks;
+    showCheck_.start();
+}
+
+void Windows::hideMain()
+{
+    mainWanted_ = false;
+    showCheck_.stop();
+    if (main_) main_->hide();
+}
+
+// Under X11 (seen with openbox) a show that closely follows a hide can end with the palette unmapped
+// while it is still the window manager's active window: the window is mapped, takes the focus, and is
+// unmapped again without a hide of ours, and Qt, which holds it as shown and focused, never maps it
+// again (the next hotkey press then only "hides" it). So for a moment after each show the palette is
+// watched: mapped again when it was on screen and no longer is (or never got there within half the
+// checks), and asked for the focus until it has had it once; once the player has moved the focus
+// elsewhere it is not asked for again.
+void Windows::checkMainShown()
+{
+    if (!main_ || !mainWanted_ || !main_->isVisible()) return;
+    if (!main_->isExposed() && (exposedSinceShow_ || showChecksLeft_ <= showChecks / 2)) {
+        exposedSinceShow_ = false;
+        activeSinceShow_ = false;
+        hideFromTaskbar(*main_);
+        mapAgain(*main_);
+        // The focus loss of that unmap is not the player's.
+        reclaimFocusUntil_ = QDeadlineTimer(focusSettleTime);
+    }
+    if (!main_->isActive() && !activeSinceShow_) {
+        main_->raise();
+        main_->requestActivate();
+    }
+    if (--showChecksLeft_ > 0) showCheck_.start();
 }
 
 void Windows::hide(const QString& label)
 {
-    if (QWindow* target = window(label)) target->hide();
+    if (label == QLatin1String(mainWindowLabel)) hideMain();
+    else if (QWindow* target = window(label)) target->hide();
 }
 
 bool Windows::isVisible(const QString& label) const
@@ -136,8 +201,14 @@ QString Windows::openSettings()
     return {};
 }
 
+void Windows::keepMainOnScreen()
+{
+    if (main_ && main_->isVisible() && !onAScreen(*main_)) placeOnChosenMonitor(*main_, preferences().placement);
+}
+
 bool Windows::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == main_.data() && main_->isExposed()) exposedSinceShow_ = true;
     if (event->type() == QEvent::Close) {
         if (auto* closing = qobject_cast<QWindow*>(watched)) forget(closing);
     }

@@ -28,9 +28,9 @@ TrayIcon::TrayIcon(TrayActions actions, QObject* parent)
 
 TrayIcon::~TrayIcon() = default;
 
-bool TrayIcon::showIfAvailable()
+void TrayIcon::show()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
+    // Shown even while the desktop has no tray: Qt puts the icon into a tray that starts later.
     icon_ = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/qorvid/icons/qorvid.svg")));
     icon_->setToolTip(QStringLiteral("Qorvid"));
     icon_->setContextMenu(menu_.get());
@@ -38,7 +38,6 @@ bool TrayIcon::showIfAvailable()
         if (reason == QSystemTrayIcon::Trigger) actions_.show();
     });
     icon_->show();
-    return true;
 }
 
 } // namespace qorvid::host

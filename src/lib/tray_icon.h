@@ -26,8 +26,8 @@ public:
     explicit TrayIcon(TrayActions actions, QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Shows the icon when the desktop has a tray; false when it has none.
-    bool showIfAvailable();
+    // Shows the icon in the desktop's tray, now or as soon as a tray starts.
+    void show();
 
 private:
     TrayActions actions_;

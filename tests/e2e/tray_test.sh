@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tray icon under a real X server with a system tray (trayer): Qorvid's icon appears in the tray;
 # a click on it shows the hidden palette with focus; its menu's "Settings" shows the palette on the
-# settings view, "Update Data" shows the palette, "Quit" ends Qorvid with status 0.
+# settings view, "Update Data" shows the palette, "Quit" ends Qorvid with status 0; the first right-click
+# while the palette is shown opens the menu.
 # Usage: tray_test.sh QORVID OUTPUT_DIR
 qorvid=$1
 output_dir=$2
@@ -100,6 +101,20 @@ wait_until 10 "the palette to hide" is_hidden "$palette"
 menu_entry 3
 wait_until 10 "Update Data to show the palette with focus" is_shown_with_focus "$palette"
 note "Update Data showed the palette"
+
+# While the palette is shown, the very first right-click on the icon opens the menu.
+is_shown_with_focus "$palette" || fail "the palette is not shown before the right-click"
+sleep 1
+xdotool mousemove --window "$tray_icon" 4 4
+xdotool mousedown 3
+sleep 0.3
+xdotool mouseup 3
+wait_until 5 "the first right-click while the palette is shown to open the menu" found_menu
+note "the first right-click while the palette was shown opened the menu"
+sleep 0.5
+xdotool key Escape
+menu_closed() { ! is_viewable "$menu"; }
+wait_until 5 "Escape to close the menu" menu_closed
 
 menu_entry 4
 wait_until 10 "Quit to end Qorvid" has_exited "$pid"

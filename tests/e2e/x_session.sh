@@ -84,7 +84,8 @@ start_x_session() {
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
 
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work_dir/display" \
+    # A test may ask for another screen size before starting the session (x_screen=WIDTHxHEIGHTx24).
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x800x24}" -nolisten tcp -noreset 3>"$work_dir/display" \
         >"$work_dir/xvfb.log" 2>&1 &
     started_pids+=($!)
     wait_until 20 "Xvfb to pick a display" test -s "$work_dir/display"

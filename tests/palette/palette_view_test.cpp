@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
 
@@ -338,6 +339,44 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     EXPECT_NE(std::find(notices.begin(), notices.end(), "Local storage cleared! Refresh to reset all data."), notices.end());
     EXPECT_FALSE(window.store().state()->favorites->empty()) << "nothing in memory changes";
     window.store().toggleFavorite(window.store().state()->favorites->front()); // the next cases start without it
+}
+
+// The window's settings below the first screen of the settings view: a click on "Opens" moves through
+// the game's monitor, the pointer's and each monitor there is; the focus rule's button turns it off and on.
+TEST(PaletteViewSettings, WindowButtonsCyclePlacementAndToggleTheFocusRule)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.store().setSearchScope("system");
+    QTest::qWait(20);
+    // Found whether on screen or not: they sit below the first screen.
+    const std::function<QQuickItem*(QQuickItem*, const char*)> find = [&](QQuickItem* item, const char* name) {
+        if (item->objectName() == QLatin1String(name)) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* placement = find(window.view.contentItem(), "settingsPlacement");
+    QQuickItem* focusRule = find(window.view.contentItem(), "settingsHideOnFocusLoss");
+    ASSERT_TRUE(placement && focusRule);
+    const s::SettingsStore& settings = window.interface.settings();
+    const auto clickedShows = [](QQuickItem* button, const char* detail) {
+        QMetaObject::invokeMethod(button, "clicked");
+        return QTest::qWaitFor([&] { return button->property("detail").toString() == QLatin1String(detail); });
+    };
+
+    EXPECT_EQ(placement->property("detail").toString(), "where the game is");
+    EXPECT_TRUE(clickedShows(placement, "where the pointer is"));
+    EXPECT_EQ(settings.state()->paletteMonitor, s::PaletteMonitor::Pointer);
+    EXPECT_TRUE(clickedShows(placement, "always monitor 1"));
+    EXPECT_TRUE(clickedShows(placement, "where the game is")) << "the offscreen desktop has one monitor";
+    EXPECT_EQ(settings.state()->paletteMonitor, s::PaletteMonitor::Game);
+
+    EXPECT_EQ(focusRule->property("detail").toString(), "On");
+    EXPECT_TRUE(clickedShows(focusRule, "Off"));
+    EXPECT_FALSE(settings.state()->hideOnFocusLoss);
+    EXPECT_TRUE(clickedShows(focusRule, "On"));
+    EXPECT_TRUE(settings.state()->hideOnFocusLoss);
 }
 
 // The home view of a fresh install, then with a favorite and a recent search, then every task ticked by

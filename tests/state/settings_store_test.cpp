@@ -30,7 +30,8 @@ TEST(SettingsStore, ActionsReplaceTheirFieldWriteAndNotify)
     EXPECT_EQ(changes[1].first, store.state());
     EXPECT_TRUE(first->showChampionImages) << "a published snapshot never changes";
     EXPECT_EQ(storage.get(key).value().value(),
-              R"({"state":{"showChampionImages":false,"globalHotkey":"Alt+Space","downloadArt":true},"version":0})");
+              R"({"state":{"showChampionImages":false,"globalHotkey":"Alt+Space","downloadArt":true,)"
+              R"("paletteMonitor":"game","fixedMonitor":1,"hideOnFocusLoss":true},"version":0})");
 
     store.setDownloadArt(false);
     EXPECT_FALSE(store.state()->downloadArt);
@@ -79,5 +80,55 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"state":{"showChampionImages":"no","globalHotkey":null},"version":0})", true,
                             "CommandOrControl+Shift+I", ""}),
     [](const testing::TestParamInfo<SettingsRestoreCase>& info) { return caseName(info.param.name); });
+
+TEST(SettingsStore, PlacementAndFocusRuleAreRestoredAsLeft)
+{
+    s::MemoryStorage storage;
+    s::SettingsStore store(storage);
+    EXPECT_EQ(store.state()->paletteMonitor, s::PaletteMonitor::Game);
+    EXPECT_TRUE(store.state()->hideOnFocusLoss);
+    store.setPaletteMonitor(s::PaletteMonitor::Fixed, 2);
+    store.setHideOnFocusLoss(false);
+    const s::SettingsStore restored(storage);
+    EXPECT_EQ(restored.state()->paletteMonitor, s::PaletteMonitor::Fixed);
+    EXPECT_EQ(restored.state()->fixedMonitor, 2);
+    EXPECT_FALSE(restored.state()->hideOnFocusLoss);
+
+    store.setPaletteMonitor(s::PaletteMonitor::Fixed, 0);
+    EXPECT_EQ(store.state()->fixedMonitor, 1) << "monitors are counted from 1";
+}
+
+struct PlacementRestoreCase {
+    const char* name;
+    const char* storedState;
+    s::PaletteMonitor monitor;
+    int fixedMonitor;
+};
+
+void PrintTo(const PlacementRestoreCase& c, std::ostream* out) { *out << c.name; }
+
+class PlacementRestore : public testing::TestWithParam<PlacementRestoreCase> {};
+
+TEST_P(PlacementRestore, KeepsTheDefaultForWhatItCannotRead)
+{
+    s::MemoryStorage storage;
+    storage.set(key, std::string(R"({"state":)") + GetParam().storedState + R"(,"version":0})");
+    const s::SettingsStore store(storage);
+    EXPECT_EQ(store.state()->paletteMonitor, GetParam().monitor);
+    EXPECT_EQ(store.state()->fixedMonitor, GetParam().fixedMonitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementRestore,
+    testing::Values(
+        PlacementRestoreCase{"the pointer", R"({"paletteMonitor":"pointer"})", s::PaletteMonitor::Pointer, 1},
+        PlacementRestoreCase{"monitor 3", R"({"paletteMonitor":"fixed","fixedMonitor":3})", s::PaletteMonitor::Fixed, 3},
+        PlacementRestoreCase{"an unknown rule", R"({"paletteMonitor":"left"})", s::PaletteMonitor::Game, 1},
+        PlacementRestoreCase{"monitor 0", R"({"paletteMonitor":"fixed","fixedMonitor":0})", s::PaletteMonitor::Fixed, 1},
+        PlacementRestoreCase{"a monitor far out of range", R"({"paletteMonitor":"fixed","fixedMonitor":99999999999})",
+                             s::PaletteMonitor::Fixed, 1},
+        PlacementRestoreCase{"a monitor as text", R"({"paletteMonitor":"fixed","fixedMonitor":"2"})",
+                             s::PaletteMonitor::Fixed, 1}),
+    [](const testing::TestParamInfo<PlacementRestoreCase>& info) { return caseName(info.param.name); });
 
 } // namespace

@@ -121,4 +121,34 @@ Column {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
+
+    // The window's settings, below the first screen: the list scrolls to them.
+    SettingsCard {
+        width: panel.width - panel.leftPadding - panel.rightPadding
+        title: qsTr("Window")
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.5
+                objectName: "settingsPlacement"
+                label: qsTr("Opens")
+                detail: SettingsView.placementText
+                icon: "Monitor"
+                tint: Theme.settingsUpdateTint
+                onClicked: SettingsView.nextPlacement()
+            }
+            SettingsButton {
+                width: (parent.width - parent.spacing) * 0.5
+                objectName: "settingsHideOnFocusLoss"
+                label: qsTr("Hide when the game window loses focus")
+                detail: SettingsView.hideOnFocusLoss ? qsTr("On") : qsTr("Off")
+                icon: "EyeOff"
+                tint: Theme.settingsUpdateTint
+                onClicked: SettingsView.toggleHideOnFocusLoss()
+            }
+        }
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "palette/search/footer_texts.h"
 #include "palette/settings/settings_texts.h"
+#include "palette/settings/window_settings.h"
+
+#include <QGuiApplication>
 
 namespace qorvid::palette {
 
@@ -27,6 +30,20 @@ QString SettingsViewModel::toggleHint() const { return QString::fromStdString(pa
 QString SettingsViewModel::lastUpdateLabel() const
 {
     return QString::fromStdString(palette::lastUpdateLabel(s_.store.state()->lastUpdate, s_.clock.nowMs()));
+}
+
+QString SettingsViewModel::placementText() const
+{
+    const state::SettingsSnapshot& now = *s_.settings.state();
+    return QString::fromStdString(palette::placementText({now.paletteMonitor, now.fixedMonitor}));
+}
+
+void SettingsViewModel::nextPlacement()
+{
+    const state::SettingsSnapshot& now = *s_.settings.state();
+    const PlacementChoice next =
+        palette::nextPlacement({now.paletteMonitor, now.fixedMonitor}, static_cast<int>(QGuiApplication::screens().size()));
+    s_.settings.setPaletteMonitor(next.monitor, next.fixedMonitor);
 }
 
 void SettingsViewModel::clearLocalStorage()

@@ -23,6 +23,8 @@ class SettingsViewModel final : public QObject {
     Q_PROPERTY(QString toggleHint READ toggleHint CONSTANT)
     Q_PROPERTY(QString lastUpdateLabel READ lastUpdateLabel NOTIFY changed)
     Q_PROPERTY(bool downloadArt READ downloadArt NOTIFY changed)
+    Q_PROPERTY(QString placementText READ placementText NOTIFY changed)
+    Q_PROPERTY(bool hideOnFocusLoss READ hideOnFocusLoss NOTIFY changed)
 public:
     struct Services {
         state::AppStore& store;
@@ -42,6 +44,14 @@ public:
     // Whether the game's art is downloaded from the game-data mirror (the player's setting).
     bool downloadArt() const { return s_.settings.state()->downloadArt; }
     Q_INVOKABLE void toggleDownloadArt() { s_.settings.setDownloadArt(!downloadArt()); }
+
+    // Where the palette opens (window_settings.h); a click moves on to the next choice, counting the
+    // monitors there are now.
+    QString placementText() const;
+    Q_INVOKABLE void nextPlacement();
+    // Whether the palette hides when the game's window (any other window) takes the focus.
+    bool hideOnFocusLoss() const { return s_.settings.state()->hideOnFocusLoss; }
+    Q_INVOKABLE void toggleHideOnFocusLoss() { s_.settings.setHideOnFocusLoss(!hideOnFocusLoss()); }
 
     // Erases every key of the local storage, both stores' included. Nothing in memory changes: the next
     // change to a store writes its persisted fields again.

@@ -1,0 +1,7 @@
+#include "lib/window_remap.h"
+
+namespace qorvid::host {
+
+void mapAgain(QWindow&) {}
+
+} // namespace qorvid::host
