@@ -8,6 +8,7 @@
 #include "palette/detail/detail_values.h"
 #include "palette/detail/game_info_body.h"
 #include "palette/detail/record_bodies.h"
+#include "palette/presentation/stat_list_value.h"
 
 #include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
@@ -143,7 +144,7 @@ TEST(ItemBody, TitlesRecipesStatsAndHolders)
     const QVariantMap body = dt::itemBody(nameless, data());
     EXPECT_EQ(text(body.value("title")), "Mystery Box");
     EXPECT_EQ(texts(body.value("recipe"), "id"), (std::vector<std::string>{"tft_item_bfsword"})) << "unknown components are skipped";
-    EXPECT_TRUE(body.value("statList").toMap().value("empty").toBool());
+    EXPECT_TRUE(body.value("statList").value<p::StatListValue>().empty);
 
     const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
     EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);

@@ -15,7 +15,6 @@ namespace qorvid::palette {
 class DetailController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY recordChanged)
-    Q_PROPERTY(QVariantMap record READ record NOTIFY recordChanged)
     Q_PROPERTY(QString name READ name NOTIFY recordChanged)
     Q_PROPERTY(QString linkLabel READ linkLabel NOTIFY recordChanged)
     Q_PROPERTY(bool hasTeamCode READ hasTeamCode NOTIFY recordChanged)
@@ -27,7 +26,6 @@ public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
     bool isOpen() const { return record_ != nullptr; }
-    QVariantMap record() const;
     QString name() const;
     QString linkLabel() const;
     bool hasTeamCode() const;
