@@ -46,12 +46,7 @@ void DetailController::present()
     }
 }
 
-QString DetailController::kind() const
-{
-    if (!record_) return {};
-    const std::string_view name = detailKindName(detailKindOf(*record_));
-    return qText(name);
-}
+DetailKind DetailController::kind() const { return record_ ? detailKindOf(*record_) : DetailKind::None; }
 
 QString DetailController::name() const { return record_ ? QString::fromStdString(std::string(data::recordName(*record_))) : QString(); }
 
