@@ -9,8 +9,6 @@ static_assert(RowKinds::Champion == static_cast<int>(RowKind::Champion) && RowKi
 
 std::string_view rowKindName(RowKind kind) { return data::recordKindName(kind); }
 
-std::optional<RowKind> rowKindOf(std::string_view name) { return data::recordKindNamed(name); }
-
 RowKinds::Kind qmlRowKind(RowKind kind) { return static_cast<RowKinds::Kind>(kind); }
 
 std::optional<RowKind> rowKindOf(RowKinds::Kind kind)

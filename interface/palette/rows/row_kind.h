@@ -15,7 +15,6 @@ using RowKind = data::RecordKind;
 
 // "champion", "item", "augment", "trait", "comp", "gameinfo", "resource": the names the store keeps.
 std::string_view rowKindName(RowKind kind);
-std::optional<RowKind> rowKindOf(std::string_view name);
 
 // The row kinds as QML reads them (RowKind.Champion, …), in the order of data::RecordKind.
 namespace RowKinds {
