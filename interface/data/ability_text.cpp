@@ -82,7 +82,7 @@ void appendText(std::vector<TextSegment>& segments, std::string_view text)
         segments.push_back(piece.isStat ? indicator(std::move(piece.text)) : textSegment(std::move(piece.text)));
 }
 
-// What separates a piece from its neighbour: the newlines at its edge (a paragraph break survives the
+// What separates a piece from its neighbor: the newlines at its edge (a paragraph break survives the
 // cut at a tag pair), else one blank when the edge is whitespace, else nothing.
 std::string edgeSeparator(std::string_view edge)
 {

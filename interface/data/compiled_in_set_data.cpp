@@ -13,7 +13,7 @@ extern const std::string_view compiledInSet16Json; // interface/data/set16.json,
 
 namespace qorvid::data {
 
-// The embedded file is part of the build and checked by the dataset tests, so a parse or normalisation
+// The embedded file is part of the build and checked by the dataset tests, so a parse or normalization
 // failure here is a broken build, not a run-time condition: it throws rather than limp on.
 const Json& compiledInSetData()
 {

@@ -8,7 +8,7 @@ namespace qorvid::data {
 // read-only from then on. It is the fall-back whenever no other document can be had.
 const Json& compiledInSetData();
 
-// A new document ready for the store: a deep copy of the compiled-in document, normalised, with the
+// A new document ready for the store: a deep copy of the compiled-in document, normalized, with the
 // built-in comps merged in. Nothing of it is shared with the constant.
 Json loadCompiledInSetData();
 

@@ -24,7 +24,7 @@ struct KnownAmount {
 };
 
 // Earlier entries of one name win. The last entries name the one variable a champion's own names tell
-// apart from its neighbours (Kalista's spear count, Lux's orb, Milio's last bounce, Fizz's on-hit).
+// apart from its neighbors (Kalista's spear count, Lux's orb, Milio's last bounce, Fizz's on-hit).
 constexpr std::array<KnownAmount, 36> knownAmounts{{
     {"ModifiedDamage", {{{"ADDamage"}, {"APDamage"}}}, "AOEPercent"},
     {"ModifiedDamage", {{{"ADDamage"}, {"APDamage"}}}, "AOEDamageMultiplier"},

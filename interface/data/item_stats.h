@@ -6,7 +6,7 @@
 
 namespace qorvid::data {
 
-// The normalised stats of an item: a JSON object from a fixed key (ad, ap, as, hp, armor, mr, mana,
+// The normalized stats of an item: a JSON object from a fixed key (ad, ap, as, hp, armor, mr, mana,
 // manaRegen, crit, dodge, omnivamp, damageAmp) to a whole number, keys in the order they were found.
 using ItemStats = Json;
 
@@ -17,7 +17,7 @@ using ItemStats = Json;
 ItemStats extractItemStats(std::string_view text, const Json* rawStats = nullptr);
 
 // Whether `stats` already is a non-empty ItemStats: every key a stat key, every value a whole number.
-// Raw names are capitalised ("AD", "Health"), so no raw map of the game's is mistaken for one.
+// Raw names are capitalized ("AD", "Health"), so no raw map of the game's is mistaken for one.
 bool isItemStats(const Json& stats);
 
 } // namespace qorvid::data

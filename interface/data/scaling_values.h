@@ -23,7 +23,7 @@ bool isPercentLike(std::string_view name);
 // Finds the values of the variable `name` in `variables` (a map from variable name to a list of numbers),
 // trying the exact name, the name without its
 // "Modified", "Total" and "Bonus" prefixes, keyword rules for damage, shields, heals and durations, a
-// name ending, and finally each capitalised word. Null values never qualify; entries of a list that are
+// name ending, and finally each capitalized word. Null values never qualify; entries of a list that are
 // not numbers read as 0. Nothing when no variable fits or `variables` is not a map.
 std::optional<ScalingValues> findScalingValues(std::string_view name, const Json& variables);
 

@@ -8,7 +8,7 @@
 
 namespace qorvid::data {
 
-// One game set's document in use, immutable once built. It owns the document (in normalised form:
+// One game set's document in use, immutable once built. It owns the document (in normalized form:
 // item stats as ItemStats, ability variables as maps) and the typed views of its record lists.
 // Absent lists read as empty; records keep every key, known or not.
 class SetData {
@@ -48,7 +48,7 @@ private:
 
 using SetDataPtr = std::shared_ptr<const SetData>;
 
-// Builds the shared, immutable SetData of a normalised document.
+// Builds the shared, immutable SetData of a normalized document.
 SetDataPtr makeSetData(Json document);
 
 } // namespace qorvid::data

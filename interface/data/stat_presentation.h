@@ -77,13 +77,13 @@ struct Rgb {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 };
-// A champion's cost color (cost 1 to 5 and 11; grey for any other).
+// A champion's cost color (cost 1 to 5 and 11; gray for any other).
 Rgb costRgb(double cost);
 // The same color as text: "rgb(181, 181, 181)".
 std::string costColor(double cost);
 
 // The display names of a champion's trait keys, joined by ", ": the first trait whose id equals,
-// ignoring case, "TFT16_" and the key with its first letter raised; else that capitalised key.
+// ignoring case, "TFT16_" and the key with its first letter raised; else that capitalized key.
 std::string traitDisplayNames(const Json& keys, const RecordViews& traits);
 
 } // namespace qorvid::data

@@ -22,8 +22,8 @@ data::Json persistedFields(const AppSnapshot& snapshot);
 // bounds (isWithinStoredBounds) are left out. Answers how many entries were left out.
 std::size_t mergePersistedFields(AppSnapshot& snapshot, const data::Json& stored);
 
-// The JSON text of a snapshot's persisted fields, serialised again only when one of them changed (a
-// keystroke rewrites the stored value without serialising the lists again).
+// The JSON text of a snapshot's persisted fields, serialized again only when one of them changed (a
+// keystroke rewrites the stored value without serializing the lists again).
 class PersistedFieldsText {
 public:
     const std::string& of(const AppSnapshot& snapshot);

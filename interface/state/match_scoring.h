@@ -11,7 +11,7 @@ namespace qorvid::state {
 using data::RecordView;
 
 // A record list handed to the search: pointers to views owned elsewhere (the SetData, the saved comps,
-// the resources catalogue), so lists can be narrowed and joined without copying.
+// the resources catalog), so lists can be narrowed and joined without copying.
 using RecordList = std::span<const RecordView* const>;
 
 struct SearchHit {

@@ -5,7 +5,7 @@
 
 namespace qorvid::state {
 
-// A transient notice at the top centre of the window. A notice with the id of one still shown replaces
+// A transient notice at the top center of the window. A notice with the id of one still shown replaces
 // it in place (a loading notice turns into the success or error notice of the same operation).
 struct Notification {
     enum class Kind { Plain, Success, Error, Loading };

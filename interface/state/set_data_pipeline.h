@@ -43,7 +43,7 @@ inline constexpr char mirrorGameFilePath[] = "/cdragon/tft/en_us.json";
 inline constexpr char mirrorPlannerFilePath[] = "/plugins/rcp-be-lol-game-data/global/default/v1/tftchampions-teamplanner.json";
 inline constexpr char mirrorMetadataPath[] = "/content-metadata.json";
 
-// Obtains the set data and keeps it fresh. Every document that reaches the store has been normalised,
+// Obtains the set data and keeps it fresh. Every document that reaches the store has been normalized,
 // validated and merged with the built-in comps, in that order. All answers arrive on the interface's
 // thread; nothing throws.
 class SetDataPipeline {
@@ -55,10 +55,10 @@ public:
                     std::string remoteUrl = remoteSetDataUrl(), std::string mirrorUrl = mirrorBaseUrl(),
                     BackgroundWork* work = nullptr);
 
-    // Downloads the set document and normalises it: the remote set file (cache-busting query, no
+    // Downloads the set document and normalizes it: the remote set file (cache-busting query, no
     // caches), or the mirror's metadata, team-planner file and game file, converted. Fails with the
     // reason: no response, a status other than 2xx, a body that is not JSON, a failed conversion or
-    // normalisation. `progress` follows the largest download.
+    // normalization. `progress` follows the largest download.
     void fetchSetData(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress = {});
 
     // Fetch, validate, merge, save_data, then into the store with the time; a failure changes nothing.

@@ -5,7 +5,7 @@
 
 namespace qorvid::state {
 
-// A listener's registration with a store: the listener is removed when this is destroyed or cancelled.
+// A listener's registration with a store: the listener is removed when this is destroyed or canceled.
 class StoreSubscription {
 public:
     StoreSubscription() = default;

@@ -14,7 +14,7 @@ namespace qorvid::host {
 
 // The key-value store facility: one JSON object persisted whole in one file. The file is read at the
 // first successful open of a run; from then on every session works on the copy in memory. Sessions
-// are serialised: one has the store to itself until it ends.
+// are serialized: one has the store to itself until it ends.
 //
 // A file that exists but does not hold a JSON object is never overwritten: it is renamed aside (its
 // name + ".unreadable-" + milliseconds since 1970) and the store starts empty. When it cannot be moved,

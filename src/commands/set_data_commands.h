@@ -7,7 +7,7 @@ namespace qorvid::host {
 class JsonStore;
 
 // The commands that keep the set data between runs, on the store "tft-data.json". Each runs on a
-// worker thread; the store serialises them.
+// worker thread; the store serializes them.
 
 // save_data {data}: stores the document with the host's clock as "lastUpdate" and writes the file.
 CommandReply saveData(JsonStore& store, const data::Json& arguments);

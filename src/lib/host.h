@@ -46,7 +46,7 @@ public:
 
     Windows& windows() { return windows_; }
 
-    // The host as the pages of the window labelled `windowLabel` ("main" or "settings") see it.
+    // The host as the pages of the window labeled `windowLabel` ("main" or "settings") see it.
     state::HostBridge& bridge(const std::string& windowLabel);
     // The host as the interface sees it: each command through the bridge of the window whose page acts.
     state::HostBridge& pageBridge() { return pageBridge_; }

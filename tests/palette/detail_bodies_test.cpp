@@ -8,6 +8,7 @@
 #include "palette/detail/detail_values.h"
 #include "palette/detail/game_info_body.h"
 #include "palette/detail/record_bodies.h"
+#include "palette/presentation/stat_list_value.h"
 
 #include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
@@ -57,29 +58,29 @@ std::map<std::string, std::string> statValues(const QVariantMap& body)
 struct KindCase {
     const char* description;
     Json record;
-    const char* kind;
+    p::DetailKind kind;
 };
 
 class DetailKindOf : public testing::TestWithParam<KindCase> {};
 
 TEST_P(DetailKindOf, TellsTheKindByTheKeysInOrder)
 {
-    EXPECT_EQ(p::detailKindName(p::detailKindOf(GetParam().record)), GetParam().kind);
+    EXPECT_EQ(p::detailKindOf(GetParam().record), GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetailKindOf,
     testing::Values(
-        KindCase{"cost makes a champion whatever else it carries", {{"cost", nullptr}, {"recipe", Json::array()}}, "champion"},
-        KindCase{"recipe makes an item", {{"recipe", Json::array()}, {"tier", "gold"}}, "item"},
-        KindCase{"tier alone makes an augment", {{"tier", "gold"}, {"breakpoints", Json::array()}}, "augment"},
-        KindCase{"tier with a team code makes a comp", {{"tier", "S"}, {"teamCode", ""}}, "comp"},
-        KindCase{"breakpoints make a trait", {{"breakpoints", Json::array()}}, "trait"},
-        KindCase{"a custom comp: id, name, team code and time", {{"id", "custom-1"}, {"name", "Mine"}, {"teamCode", "02"}, {"createdAt", 1}}, "comp"},
-        KindCase{"carries make a comp", {{"carries", Json::array()}}, "comp"},
-        KindCase{"category and keywords make game info", {{"category", "pool"}, {"keywords", Json::array()}}, "gameInfo"},
-        KindCase{"a category without keywords is nothing", {{"category", "pool"}}, ""},
-        KindCase{"a record of no kind", {{"id", "x"}, {"name", "X"}}, ""}),
+        KindCase{"cost makes a champion whatever else it carries", {{"cost", nullptr}, {"recipe", Json::array()}}, p::DetailKind::Champion},
+        KindCase{"recipe makes an item", {{"recipe", Json::array()}, {"tier", "gold"}}, p::DetailKind::Item},
+        KindCase{"tier alone makes an augment", {{"tier", "gold"}, {"breakpoints", Json::array()}}, p::DetailKind::Augment},
+        KindCase{"tier with a team code makes a comp", {{"tier", "S"}, {"teamCode", ""}}, p::DetailKind::Comp},
+        KindCase{"breakpoints make a trait", {{"breakpoints", Json::array()}}, p::DetailKind::Trait},
+        KindCase{"a custom comp: id, name, team code and time", {{"id", "custom-1"}, {"name", "Mine"}, {"teamCode", "02"}, {"createdAt", 1}}, p::DetailKind::Comp},
+        KindCase{"carries make a comp", {{"carries", Json::array()}}, p::DetailKind::Comp},
+        KindCase{"category and keywords make game info", {{"category", "pool"}, {"keywords", Json::array()}}, p::DetailKind::GameInfo},
+        KindCase{"a category without keywords is nothing", {{"category", "pool"}}, p::DetailKind::None},
+        KindCase{"a record of no kind", {{"id", "x"}, {"name", "X"}}, p::DetailKind::None}),
     [](const testing::TestParamInfo<KindCase>& info) { return caseName(info.param.description); });
 
 TEST(ChampionBody, WritesStatsAsThePlayerReadsThem)
@@ -141,11 +142,11 @@ TEST(ChampionBody, TraitChipWithoutBreakpointsHasNoBreakpointsLine)
 
 TEST(ItemBody, TitlesRecipesStatsAndHolders)
 {
-    const Json nameless = {{"id", "mystery_box"}, {"name", ""}, {"recipe", {"tft_item_bfsword", "no_such_item"}}, {"stats", Json::object()}};
+    const Json nameless = {{"id", "mystery_box"}, {"name", p::DetailKind::None}, {"recipe", {"tft_item_bfsword", "no_such_item"}}, {"stats", Json::object()}};
     const QVariantMap body = dt::itemBody(nameless, data());
     EXPECT_EQ(text(body.value("title")), "Mystery Box");
     EXPECT_EQ(texts(body.value("recipe"), "id"), (std::vector<std::string>{"tft_item_bfsword"})) << "unknown components are skipped";
-    EXPECT_TRUE(body.value("statList").toMap().value("empty").toBool());
+    EXPECT_TRUE(body.value("statList").value<p::StatListValue>().empty);
 
     const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
     EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
@@ -253,7 +254,7 @@ TEST(CompBody, BuiltInCompWithLinkShowsTeamWithPositionItemsAndNoNotes)
 
 TEST(CompBody, CustomCompWithoutCodeShowsNoTeam)
 {
-    const QVariantMap custom = dt::compBody(Json{{"id", "custom-170"}, {"name", "Mine"}, {"teamCode", ""}, {"createdAt", 1}}, data());
+    const QVariantMap custom = dt::compBody(Json{{"id", "custom-170"}, {"name", "Mine"}, {"teamCode", p::DetailKind::None}, {"createdAt", 1}}, data());
     EXPECT_TRUE(custom.value("custom").toBool());
     EXPECT_TRUE(custom.value("tierChip").toMap().isEmpty());
     EXPECT_TRUE(custom.value("units").toList().isEmpty());

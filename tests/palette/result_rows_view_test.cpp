@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
 
@@ -88,7 +89,7 @@ const qorvid::data::SetData& setData() { return *Interface::instance().store.sta
 // as the palette's list entry would choose the row.
 class Scene {
 public:
-    explicit Scene(const QString& body, int width = 760, int height = 120, const QVariantMap& row = {})
+    explicit Scene(const QString& body, int width = 760, int height = 120, const std::optional<p::RowValue>& row = {})
     {
         Interface& ui = ui_;
         window_.setColor(QColor("#0f172b"));
@@ -102,7 +103,7 @@ public:
                           QUrl(QStringLiteral("qrc:/scene.qml")));
         root_.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!root_) throw std::runtime_error(component.errorString().toStdString());
-        if (!row.isEmpty()) subject()->setProperty("row", row);
+        if (row) subject()->setProperty("row", QVariant::fromValue(*row));
         root_->setParentItem(window_.contentItem());
         window_.show();
         if (!QTest::qWaitForWindowExposed(&window_)) throw std::runtime_error("window not exposed");
@@ -180,12 +181,27 @@ private:
     std::unique_ptr<QQuickItem> root_;
 };
 
+// The row view the result list shows for each kind.
+QString rowViewOf(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Champion: return QStringLiteral("ChampionRow");
+    case RowKind::Item: return QStringLiteral("ItemRow");
+    case RowKind::Augment: return QStringLiteral("AugmentRow");
+    case RowKind::Trait: return QStringLiteral("TraitRow");
+    case RowKind::Comp: return QStringLiteral("CompRow");
+    case RowKind::GameInfo: return QStringLiteral("GameInfoRow");
+    case RowKind::Resource: return QStringLiteral("ResourceRow");
+    }
+    return {};
+}
+
 // A result row of the record in a scene of its own.
 class RowScene : public Scene {
 public:
     RowScene(RowKind kind, const Json& record, const QString& extra = {}, int height = 120)
-        : Scene(QStringLiteral("ResultRow { objectName: \"subject\"; width: parent.width; %1 }").arg(extra), 760, height,
-                Interface::instance().rows.row(kind, record))
+        : Scene(QStringLiteral("%1 { objectName: \"subject\"; width: parent.width; %2 }").arg(rowViewOf(kind), extra), 760,
+                height, Interface::instance().rows.row(kind, record))
     {
     }
 };
@@ -401,10 +417,10 @@ TEST(CompRowView, TierBadgeAndDecodedTeam)
     scene.keepScreenshot("comp-row");
 
     EXPECT_EQ(scene.find("favoriteButton")->opacity(), 0.0);
-    Interface::instance().rows.toggleFavorite("comp", QString::fromStdString(comp["id"].get<std::string>()), "Comp");
+    Interface::instance().rows.toggleFavorite(p::RowKinds::Comp, QString::fromStdString(comp["id"].get<std::string>()), "Comp");
     scene.settle();
     EXPECT_EQ(scene.find("favoriteButton")->opacity(), 1.0); // a favorite comp keeps its star in view
-    Interface::instance().rows.toggleFavorite("comp", QString::fromStdString(comp["id"].get<std::string>()), "Comp");
+    Interface::instance().rows.toggleFavorite(p::RowKinds::Comp, QString::fromStdString(comp["id"].get<std::string>()), "Comp");
 
     comp["tier"] = "D";
     RowScene noBadge(RowKind::Comp, comp, {}, 140);
@@ -589,7 +605,7 @@ TEST(ChampionPortraitView, HoverBorderNameAndUnknownChampion)
     passive.click(passive.find("portraitFrame"));
     EXPECT_FALSE(ui.store.state()->selectedItem);
     EXPECT_EQ(passive.taps(), 1); // a portrait that is not interactive leaves the click to what is around it
-    EXPECT_EQ(passive.root()->findChild<QObject*>("subject")->property("info").toMap().value("tooltip").toString(),
+    EXPECT_EQ(passive.root()->findChild<QObject*>("subject")->property("info").value<p::PortraitValue>().tooltip,
               QStringLiteral("Sion (3★)"));
 }
 

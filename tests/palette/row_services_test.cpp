@@ -28,17 +28,17 @@ struct RowServicesTest : testing::Test {
 
 TEST_F(RowServicesTest, StarTogglesTheEntryOfTheRowsKind)
 {
-    rows.toggleFavorite("augment", "TFT16_Augment_X", "X");
+    rows.toggleFavorite(p::RowKinds::Augment, "TFT16_Augment_X", "X");
     EXPECT_TRUE(rows.isFavorite("TFT16_Augment_X"));
     EXPECT_EQ(*store.state()->favorites->front(), (Json{{"id", "TFT16_Augment_X"}, {"type", "augment"}, {"name", "X"}, {"timestamp", 42}}));
     EXPECT_EQ(rows.favoritesRevision(), 1);
 
-    rows.toggleFavorite("augment", "TFT16_Augment_X", "another name");
+    rows.toggleFavorite(p::RowKinds::Augment, "TFT16_Augment_X", "another name");
     EXPECT_FALSE(rows.isFavorite("TFT16_Augment_X"));
     EXPECT_EQ(rows.favoritesRevision(), 2);
 
-    rows.toggleFavorite("resource", "metatft", "MetaTFT");
-    rows.toggleFavorite("nonsense", "x", "X");
+    rows.toggleFavorite(p::RowKinds::Resource, "metatft", "MetaTFT");
+    rows.toggleFavorite(static_cast<p::RowKinds::Kind>(99), "x", "X"); // no kind
     EXPECT_TRUE(store.state()->favorites->empty());
     EXPECT_EQ(rows.favoritesRevision(), 2);
 }
@@ -67,31 +67,38 @@ TEST_F(RowServicesTest, LinksGoToTheOpenerWithTheirHideFlag)
     EXPECT_FALSE(opened[1].hidesWindowFirst);
 }
 
-TEST_F(RowServicesTest, RowMapsAndPortraitsFollowTheStore)
+TEST_F(RowServicesTest, RowValuesAndPortraitsFollowTheStore)
 {
     loadCompiledIn();
     const Json& sion = *store.state()->data->championById("tft16_sion");
-    QVariantMap row = rows.row(p::RowKind::Champion, sion);
-    EXPECT_EQ(row.value("kind").toString(), "champion");
-    EXPECT_EQ(row.value("title").toString(), "Sion");
-    EXPECT_EQ(row.value("imageUrl").toUrl().toString(), "image://assets/images/champions/tft16_sion.png");
-    EXPECT_EQ(row.value("pill").toMap().value("label").toString(), "Champion");
-    EXPECT_FALSE(row.value("favorite").toBool());
-    EXPECT_TRUE(row.value("link").toMap().value("hideWindowFirst").toBool());
+    const p::RowValue row = rows.row(p::RowKind::Champion, sion);
+    EXPECT_EQ(row.kind, p::RowKinds::Champion);
+    EXPECT_EQ(row.title, "Sion");
+    EXPECT_EQ(row.imageUrl.toString(), "image://assets/images/champions/tft16_sion.png");
+    EXPECT_EQ(row.pill.label, "Champion");
+    EXPECT_FALSE(row.favorite);
+    EXPECT_TRUE(row.link.hideWindowFirst);
 
-    rows.toggleFavorite("champion", "tft16_sion", "Sion");
-    EXPECT_TRUE(rows.row(p::RowKind::Champion, sion).value("favorite").toBool());
+    rows.toggleFavorite(p::RowKinds::Champion, "tft16_sion", "Sion");
+    const p::RowValue starred = rows.row(p::RowKind::Champion, sion);
+    EXPECT_TRUE(starred.favorite);
+    EXPECT_NE(starred, row) << "values that differ compare unequal";
+    EXPECT_EQ(starred, rows.row(p::RowKind::Champion, sion)) << "the same row again compares equal";
 
-    const QVariantMap portrait = rows.portrait("tft16_sion", "Sion", 2, 2, {"tft_item_infinityedge", "nope"});
-    EXPECT_TRUE(portrait.value("found").toBool());
-    EXPECT_EQ(portrait.value("starBadge").toString(), QStringLiteral("2★"));
-    EXPECT_EQ(portrait.value("strips").toList().size(), 1);
-    EXPECT_EQ(portrait.value("border").value<QColor>(), QColor("#05df72"));
+    const p::PortraitValue portrait = rows.portrait("tft16_sion", "Sion", 2, 2, {"tft_item_infinityedge", "nope"});
+    EXPECT_TRUE(portrait.found);
+    EXPECT_EQ(portrait.starBadge, QStringLiteral("2★"));
+    EXPECT_EQ(portrait.strips.size(), 1);
+    EXPECT_EQ(portrait.border, QColor("#05df72"));
 
-    EXPECT_EQ(rows.itemCard("tft_item_infinityedge").value("name").toString(), "Infinity Edge");
-    EXPECT_TRUE(rows.itemCard("nope").isEmpty());
-    EXPECT_FALSE(rows.championCard("tft16_sion").value("abilityText").toString().isEmpty());
-    EXPECT_TRUE(rows.championCard("tft16_nobody").isEmpty());
+    const p::ItemCardValue edge = rows.itemCard("tft_item_infinityedge");
+    EXPECT_TRUE(edge.found);
+    EXPECT_EQ(edge.name, "Infinity Edge");
+    EXPECT_FALSE(edge.stats.chips.isEmpty());
+    EXPECT_FALSE(rows.itemCard("nope").found);
+    EXPECT_TRUE(rows.championCard("tft16_sion").found);
+    EXPECT_FALSE(rows.championCard("tft16_sion").abilityRichText.isEmpty());
+    EXPECT_FALSE(rows.championCard("tft16_nobody").found);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // StatList and AbilityText rendered offscreen: the texts, colors and icons they show.
 
+#include "data/ability_text.h"
+#include "data/json.h"
 #include "palette/assets/asset_image_provider.h"
+#include "palette/presentation/rich_text.h"
+#include "palette/presentation/stat_list_value.h"
 #include "tests/support/local_http_server.h"
 #include "tests/palette/offscreen_application.h"
 
@@ -21,6 +25,7 @@
 Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
 
 namespace p = qorvid::palette;
+using qorvid::data::Json;
 
 namespace {
 
@@ -52,7 +57,8 @@ struct Views {
 // A view in its own offscreen window on the palette's dark panel color.
 class Scene {
 public:
-    explicit Scene(const QString& body, int width = 420, int height = 200)
+    // `properties` are set on the view before it shows: the values C++ hands it.
+    explicit Scene(const QString& body, const QVariantMap& properties = {}, int width = 420, int height = 200)
     {
         window_.setColor(QColor("#0f172b"));
         window_.resize(width, height);
@@ -60,6 +66,8 @@ public:
         component.setData(("import QtQuick\nimport Qorvid.Palette\n" + body).toUtf8(), QUrl(QStringLiteral("qrc:/scene.qml")));
         root_.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!root_) throw std::runtime_error(component.errorString().toStdString());
+        for (auto property = properties.begin(); property != properties.end(); ++property)
+            root_->setProperty(property.key().toUtf8(), property.value());
         root_->setParentItem(window_.contentItem());
         window_.show();
         if (!QTest::qWaitForWindowExposed(&window_)) throw std::runtime_error("window not exposed");
@@ -113,9 +121,15 @@ int pixelsNear(const QImage& image, const QColor& color, int tolerance = 20)
 
 QColor colorOf(const QQuickItem* item) { return item->property("color").value<QColor>(); }
 
+// A StatList showing what C++ makes of these stats.
+QVariantMap statList(const char* stats, bool isRadiant = false)
+{
+    return {{QStringLiteral("presentation"), QVariant::fromValue(p::statListValue(Json::parse(stats), isRadiant))}};
+}
+
 TEST(StatListView, SaysSoWhenThereAreNoStats)
 {
-    Scene scene(QStringLiteral(R"(StatList { stats: ({"ad": 0, "hp": null}) })"));
+    Scene scene(QStringLiteral("StatList {}"), statList(R"({"ad": 0, "hp": null})"));
     const auto message = scene.visible("noStatsText");
     ASSERT_EQ(message.size(), 1);
     EXPECT_EQ(message.front()->property("text").toString(), "No base stats");
@@ -126,7 +140,7 @@ TEST(StatListView, SaysSoWhenThereAreNoStats)
 
 TEST(StatListView, ShowsAnEmptyRowForStatsItCannotShow)
 {
-    Scene scene(QStringLiteral(R"(StatList { stats: ({"speed": 3}) })"));
+    Scene scene(QStringLiteral("StatList {}"), statList(R"({"speed": 3})"));
     EXPECT_TRUE(scene.visible("noStatsText").isEmpty());
     EXPECT_EQ(scene.visible("statChips").size(), 1);
     EXPECT_TRUE(scene.visible("statChip").isEmpty());
@@ -135,8 +149,7 @@ TEST(StatListView, ShowsAnEmptyRowForStatsItCannotShow)
 TEST(StatListView, ShowsChipsInOrderInTheRadiantLook)
 {
     for (const bool radiant : {false, true}) {
-        Scene scene(QStringLiteral(R"(StatList { width: 400; isRadiant: %1; stats: ({"crit": 35, "ad": 34.6, "as": 0}) })")
-                        .arg(radiant ? "true" : "false"));
+        Scene scene(QStringLiteral("StatList { width: 400 }"), statList(R"({"crit": 35, "ad": 34.6, "as": 0})", radiant));
         const auto values = scene.visible("statValue");
         ASSERT_EQ(values.size(), 2);
         EXPECT_EQ(values[0]->property("text").toString(), "+35%");
@@ -152,9 +165,9 @@ TEST(StatListView, ShowsChipsInOrderInTheRadiantLook)
     }
 }
 
-TEST(StatListView, KeepsTheOrderOfJsonText)
+TEST(StatListView, KeepsTheOrderOfTheStats)
 {
-    Scene scene(QStringLiteral(R"(StatList { stats: '{"mr": 20, "ap": 10}' })"));
+    Scene scene(QStringLiteral("StatList {}"), statList(R"({"mr": 20, "ap": 10})"));
     const auto values = scene.visible("statValue");
     ASSERT_EQ(values.size(), 2);
     EXPECT_EQ(values[0]->property("text").toString(), "+20");
@@ -169,10 +182,16 @@ QString plainText(const QQuickItem* body)
     return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
+// An AbilityText showing what C++ renders of this ability text with these variables ("" for none).
+QVariantMap ability(const char* text, const char* variables)
+{
+    const Json map = *variables ? Json::parse(variables) : Json();
+    return {{QStringLiteral("fullText"), p::abilityRichText(qorvid::data::tokenizeAbilityText(text, map.is_null() ? nullptr : &map))}};
+}
+
 TEST(AbilityTextView, DrawsAniviaWithColoredDamageAndAnIcon)
 {
-    Scene scene(QStringLiteral(R"(AbilityText { width: 400; text: "%1"; variables: ({"Damage": [0, 325, 455, 650, 845, 200, 240]}) })")
-                    .arg(QString::fromUtf8(aniviaText).replace(u'"', QStringLiteral("\\\""))));
+    Scene scene(QStringLiteral("AbilityText { width: 400 }"), ability(aniviaText, R"({"Damage": [0, 325, 455, 650, 845, 200, 240]})"));
     const auto bodies = scene.visible("abilityBody");
     ASSERT_EQ(bodies.size(), 1);
     const QString shown = plainText(bodies.front());
@@ -195,8 +214,9 @@ TEST(AbilityTextView, DrawsAniviaWithColoredDamageAndAnIcon)
 
 TEST(AbilityTextView, ColorsHealsAndBonusesByTheirStat)
 {
-    Scene scene(QStringLiteral(
-        R"(AbilityText { width: 400; text: "Heal <scaleHealth>@Heal@</scaleHealth> and gain <TFTBonus>@Armor@ (%i:scaleArmor%)</TFTBonus>"; variables: ({"Heal": [0, 200, 200, 200], "Armor": [0, 30, 30, 30]}) })"));
+    Scene scene(QStringLiteral("AbilityText { width: 400 }"),
+        ability("Heal <scaleHealth>@Heal@</scaleHealth> and gain <TFTBonus>@Armor@ (%i:scaleArmor%)</TFTBonus>",
+            R"({"Heal": [0, 200, 200, 200], "Armor": [0, 30, 30, 30]})"));
     const QImage picture = scene.picture();
     EXPECT_GT(pixelsNear(picture, QColor("#00cc00")), 10);
     EXPECT_GT(pixelsNear(picture, QColor("#ffd700")), 10);
@@ -205,7 +225,8 @@ TEST(AbilityTextView, ColorsHealsAndBonusesByTheirStat)
 
 TEST(AbilityTextView, WithoutVariablesShowsThePlainWords)
 {
-    Scene scene(QStringLiteral(R"(AbilityText { width: 400; text: "Deal <magicDamage>@Damage@ (%i:scaleAP%)</magicDamage> magic damage." })"));
+    Scene scene(QStringLiteral("AbilityText { width: 400 }"),
+        ability("Deal <magicDamage>@Damage@ (%i:scaleAP%)</magicDamage> magic damage.", ""));
     EXPECT_EQ(plainText(scene.visible("abilityBody").front()).simplified(), "Deal magic damage.");
 }
 

@@ -14,7 +14,7 @@ namespace qorvid::cli {
 inline const std::vector<std::string> setDataOptions{"data"};
 inline const std::vector<std::string> setDataFlags{"builtin"};
 
-// The set data a command works on, normalised and with the built-in comps merged: the document of
+// The set data a command works on, normalized and with the built-in comps merged: the document of
 // --data FILE when given (file form, or the normalized form `data` prints: both give the same results);
 // the compiled-in dataset with --builtin; otherwise the set the program uses: its stored refreshed set
 // (storedSetDataFile) when there is one, else the compiled-in dataset. A stored set the program could not

@@ -62,12 +62,12 @@ FocusScope {
             width: scroller.width - 32
             sourceComponent: {
                 switch (DetailController.kind) {
-                case "champion": return championBody
-                case "item": return itemBody
-                case "augment": return augmentBody
-                case "trait": return traitBody
-                case "comp": return compBody
-                case "gameInfo": return gameInfoBody
+                case DetailKind.Champion: return championBody
+                case DetailKind.Item: return itemBody
+                case DetailKind.Augment: return augmentBody
+                case DetailKind.Trait: return traitBody
+                case DetailKind.Comp: return compBody
+                case DetailKind.GameInfo: return gameInfoBody
                 default: return null
                 }
             }

@@ -19,7 +19,10 @@ HoverCard {
     }
     StatList {
         width: card.maxContentWidth
-        presentation: card.entry.statList !== undefined ? card.entry.statList : ({ empty: true })
+        Binding on presentation {
+            when: card.entry.statList !== undefined
+            value: card.entry.statList
+        }
     }
     Text {
         width: card.maxContentWidth

@@ -4,7 +4,7 @@
 #include "data/team_code.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
-#include "palette/presentation/row_variant.h"
+#include "palette/presentation/row_values.h"
 
 #include <algorithm>
 
@@ -112,8 +112,7 @@ QVariantMap compBody(const Json& comp, const data::SetData& data)
     const std::string_view tier = data::stringField(comp, "tier");
     QVariantMap tierChip;
     if (!tier.empty()) {
-        tierChip = pillVariant(styles::compDetailTierChip(tier));
-        tierChip.insert(QStringLiteral("label"), QStringLiteral("Tier ") + qText(tier));
+        tierChip = chipVariant(QStringLiteral("Tier ") + qText(tier), styles::compDetailTierChip(tier));
     }
     return {
         {QStringLiteral("name"), qText(data::recordName(comp))},

@@ -10,7 +10,6 @@
 #include "palette/keys/detail_keys.h"
 #include "palette/keys/qt_key_press.h"
 #include "palette/links/outside_links.h"
-#include "palette/presentation/json_variant.h"
 #include "services/qt_text.h"
 
 namespace qorvid::palette {
@@ -47,14 +46,7 @@ void DetailController::present()
     }
 }
 
-QString DetailController::kind() const
-{
-    if (!record_) return {};
-    const std::string_view name = detailKindName(detailKindOf(*record_));
-    return qText(name);
-}
-
-QVariantMap DetailController::record() const { return record_ ? toVariant(*record_).toMap() : QVariantMap(); }
+DetailKind DetailController::kind() const { return record_ ? detailKindOf(*record_) : DetailKind::None; }
 
 QString DetailController::name() const { return record_ ? QString::fromStdString(std::string(data::recordName(*record_))) : QString(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/record_actions.h"
+#include "palette/detail/detail_kind.h"
 #include "state/app_store.h"
 
 #include <QObject>
@@ -15,23 +16,21 @@ namespace qorvid::palette {
 class DetailController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY recordChanged)
-    Q_PROPERTY(QVariantMap record READ record NOTIFY recordChanged)
     Q_PROPERTY(QString name READ name NOTIFY recordChanged)
     Q_PROPERTY(QString linkLabel READ linkLabel NOTIFY recordChanged)
     Q_PROPERTY(bool hasTeamCode READ hasTeamCode NOTIFY recordChanged)
-    // "champion", "item", "augment", "trait", "comp", "gameInfo", or empty when the body stays empty.
-    Q_PROPERTY(QString kind READ kind NOTIFY recordChanged)
+    // The kind whose body shows; None when the body stays empty.
+    Q_PROPERTY(qorvid::palette::DetailKinds::Kind kind READ kind NOTIFY recordChanged)
     // What the kind's body shows, finished (see the bodies' presenters in this folder).
     Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
     bool isOpen() const { return record_ != nullptr; }
-    QVariantMap record() const;
     QString name() const;
     QString linkLabel() const;
     bool hasTeamCode() const;
-    QString kind() const;
+    DetailKind kind() const;
     QVariantMap body() const { return body_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.

@@ -20,18 +20,4 @@ DetailKind detailKindOf(const data::Json& record)
     return DetailKind::None;
 }
 
-std::string_view detailKindName(DetailKind kind)
-{
-    switch (kind) {
-    case DetailKind::Champion: return "champion";
-    case DetailKind::Item: return "item";
-    case DetailKind::Augment: return "augment";
-    case DetailKind::Trait: return "trait";
-    case DetailKind::Comp: return "comp";
-    case DetailKind::GameInfo: return "gameInfo";
-    case DetailKind::None: break;
-    }
-    return {};
-}
-
 } // namespace qorvid::palette

@@ -2,15 +2,21 @@
 
 #include "data/json.h"
 
-#include <string_view>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace qorvid::palette {
 
-// The kind of the record a detail view shows, by data::detailKindOf. A record of no kind has no body.
-enum class DetailKind { None, Champion, Item, Augment, Trait, Comp, GameInfo };
+// The kind of the record a detail view shows, by data::detailKindOf; QML reads it as DetailKind.Champion, ….
+// A record of no kind has no body.
+namespace DetailKinds {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(DetailKind)
+enum class Kind { None, Champion, Item, Augment, Trait, Comp, GameInfo };
+Q_ENUM_NS(Kind)
+} // namespace DetailKinds
+using DetailKind = DetailKinds::Kind;
 
 DetailKind detailKindOf(const data::Json& record);
-// "champion", "item", "augment", "trait", "comp", "gameInfo", "" for none: the names the frame loads bodies by.
-std::string_view detailKindName(DetailKind kind);
 
 } // namespace qorvid::palette

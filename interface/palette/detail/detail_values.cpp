@@ -8,8 +8,8 @@
 #include "palette/assets/asset_url.h"
 #include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
-#include "palette/presentation/row_variant.h"
-#include "palette/presentation/stat_list_variant.h"
+#include "palette/presentation/row_values.h"
+#include "palette/presentation/stat_list_value.h"
 
 namespace qorvid::palette::detail {
 
@@ -38,6 +38,12 @@ QString breakpointsLine(const data::Json& trait)
 
 const data::Json* member(const data::Json& record, std::string_view key) { return memberOf(record, key); }
 
+QVariantMap chipVariant(const QString& label, const styles::PillStyle& style)
+{
+    return {{QStringLiteral("label"), label}, {QStringLiteral("fill"), qColor(style.fill)},
+        {QStringLiteral("text"), qColor(style.text)}, {QStringLiteral("border"), qColor(style.border)}};
+}
+
 QVariantMap itemEntry(const data::Json& item)
 {
     const data::Json* stats = memberOf(item, "stats");
@@ -47,7 +53,7 @@ QVariantMap itemEntry(const data::Json& item)
         {QStringLiteral("name"), qText(data::recordName(item))},
         {QStringLiteral("imageUrl"), qText(data::stringField(item, "imageUrl"))},
         {QStringLiteral("isRadiant"), radiant},
-        {QStringLiteral("statList"), statListVariant(stats ? *stats : data::Json(), radiant)},
+        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : data::Json(), radiant))},
         {QStringLiteral("description"),
          descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr))},
     };

@@ -19,6 +19,8 @@ namespace qorvid::palette::detail {
 
 using services::qText;
 QColor costColor(double cost);
+// A chip of a body, {label, fill, text, border}, in the style's colors.
+QVariantMap chipVariant(const QString& label, const styles::PillStyle& style);
 // A number as the player reads it: 29, 0.1, 2.5.
 QString numberText(const data::Json& value);
 // "Breakpoints: 2 / 4 / 6", or empty when the trait has none.

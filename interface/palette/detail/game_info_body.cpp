@@ -3,7 +3,7 @@
 #include "data/record.h"
 #include "palette/detail/detail_styles.h"
 #include "palette/detail/detail_values.h"
-#include "palette/presentation/row_variant.h"
+#include "palette/presentation/row_values.h"
 #include "state/answers/answer_text.h"
 #include "state/answers/recipes.h"
 

@@ -11,8 +11,7 @@
 #include "palette/detail/detail_values.h"
 #include "palette/presentation/record_members.h"
 #include "palette/presentation/rich_text.h"
-#include "palette/presentation/row_variant.h"
-#include "palette/presentation/stat_list_variant.h"
+#include "palette/presentation/stat_list_value.h"
 
 namespace qorvid::palette::detail {
 
@@ -32,13 +31,6 @@ QVariantList itemEntries(const data::RecordList& items)
     QVariantList entries;
     for (const Json* item : items) entries.append(itemEntry(*item));
     return entries;
-}
-
-QVariantMap labeled(const QString& label, const styles::PillStyle& style)
-{
-    QVariantMap chip = pillVariant(style);
-    chip.insert(QStringLiteral("label"), label);
-    return chip;
 }
 
 // What a component builds into: each finished item with the other component of its recipe.
@@ -72,7 +64,7 @@ QVariantMap itemBody(const Json& item, const data::SetData& data)
         {QStringLiteral("title"), name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name)},
         {QStringLiteral("item"), itemEntry(item)},
         {QStringLiteral("recipe"), recipe},
-        {QStringLiteral("statList"), statListVariant(stats ? *stats : Json(), isTrue(item, "isRadiant"))},
+        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")))},
         {QStringLiteral("description"),
          descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
         {QStringLiteral("holders"), championTiles(data::suggestHoldersForItem(item, data.champions()), data)},
@@ -86,7 +78,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     const std::string_view rating = data::stringField(augment, "rating");
     QVariantMap ratingChip;
     if (const std::optional<styles::PillStyle> style = styles::augmentDetailRatingChip(rating))
-        ratingChip = labeled(QStringLiteral("Tier ") + qText(rating), *style);
+        ratingChip = chipVariant(QStringLiteral("Tier ") + qText(rating), *style);
     else if (!rating.empty())
         ratingChip = {{QStringLiteral("label"), QStringLiteral("Tier ") + qText(rating)}};
 
@@ -103,7 +95,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     return {
         {QStringLiteral("name"), qText(data::recordName(augment))},
         {QStringLiteral("imageUrl"), imageOf(augment)},
-        {QStringLiteral("tierChip"), labeled(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
+        {QStringLiteral("tierChip"), chipVariant(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
         {QStringLiteral("ratingChip"), ratingChip},
         {QStringLiteral("description"),
          descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},

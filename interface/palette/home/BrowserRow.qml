@@ -64,6 +64,6 @@ ListEntry {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         label: row.typePill
-        pillStyle: ({ fill: Theme.pillFill, text: Theme.textMuted })
+        pillStyle: RowStyles.kindPill()
     }
 }

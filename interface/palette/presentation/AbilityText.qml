@@ -2,19 +2,16 @@ import QtQuick
 import Qorvid.Palette
 
 // An ability text rendered inline: plain words in light text, damage, heal and bonus amounts in their
-// colors, and the stats they scale with as small icons. The segments come from C++
-// (GameText.abilityRichText over tokenizeAbilityText).
+// colors, and the stats they scale with as small icons. The rich text comes from C++ (abilityRichText of
+// presentation/rich_text.h).
 Item {
     id: abilityText
 
-    property string text
-    // AbilityVariables: a JavaScript object (key order kept) or its JSON text; none renders without values.
-    property var variables
+    property string fullText
     property alias font: body.font
     // At most this many whole lines, the last ending in "…" when the text is longer; 0 shows every line.
     // (Rich text ignores Text.maximumLineCount, so the cut is made in C++ on the laid-out lines.)
     property int maximumLines: 0
-    readonly property string fullText: GameText.abilityRichText(text, variables)
     readonly property bool truncated: body.text !== fullText
 
     implicitWidth: body.implicitWidth

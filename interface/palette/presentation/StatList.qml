@@ -2,16 +2,11 @@ import QtQuick
 import Qorvid.Palette
 
 // An item's stats as a wrapping row of chips: the stat's icon and its formatted value, in yellow for a
-// radiant item. Without any stat it says so. What it shows is decided in C++ (GameText.statList).
+// radiant item. Without any stat it says so. What it shows is decided in C++ (presentation/stat_list_value.h).
 Item {
     id: statList
 
-    // ItemStats: a JavaScript object (key order kept) or its JSON text.
-    property var stats
-    property bool isRadiant: false
-
-    // What it shows; bodies that have it from C++ already set it instead of `stats`.
-    property var presentation: GameText.statList(stats, isRadiant)
+    property statListValue presentation
 
     implicitWidth: presentation.empty ? emptyText.implicitWidth : chips.implicitWidth
     implicitHeight: presentation.empty ? emptyText.implicitHeight : chips.implicitHeight
@@ -38,6 +33,7 @@ Item {
             model: statList.presentation.chips
 
             Row {
+                required property statChipValue modelData
                 objectName: "statChip"
                 spacing: 4
 
@@ -45,20 +41,20 @@ Item {
                     width: 20
                     height: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    source: modelData.iconUrl
+                    source: parent.modelData.iconUrl
                     sourceSize: Qt.size(40, 40)
                     asynchronous: true
                     visible: status !== Image.Error
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: modelData.label
+                    Accessible.name: parent.modelData.label
                 }
 
                 Text {
                     objectName: "statValue"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.text
+                    text: parent.modelData.text
                     textFormat: Text.PlainText
-                    color: modelData.color
+                    color: parent.modelData.color
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                 }

@@ -58,24 +58,31 @@ ListView {
         }
     }
 
-    // Result rows are kept apart by kind: the list reuses a row that scrolled away or left the results
-    // only for a row of the same kind, which then takes the new record's values instead of being rebuilt.
-    // Every other entry loads the view of its type; the views read the entry's roles through their Loader.
+    // A result row's view is chosen once, by the row's kind: the list reuses a row that scrolled away or
+    // left the results only for a row of the same kind, which then takes the new record's values instead of
+    // being rebuilt.
     delegate: DelegateChooser {
-        role: "view"
-        DelegateChoice { roleValue: "champion"; RecordEntry {} }
-        DelegateChoice { roleValue: "item"; RecordEntry {} }
-        DelegateChoice { roleValue: "augment"; RecordEntry {} }
-        DelegateChoice { roleValue: "trait"; RecordEntry {} }
-        DelegateChoice { roleValue: "comp"; RecordEntry {} }
-        DelegateChoice { roleValue: "gameinfo"; RecordEntry {} }
-        DelegateChoice { roleValue: "resource"; RecordEntry {} }
-        DelegateChoice { roleValue: "answer"; AnswerEntry {} }
+        role: "entryType"
         DelegateChoice {
+            roleValue: EntryType.Record
+            DelegateChooser {
+                role: "kind"
+                DelegateChoice { roleValue: RowKind.Champion; RecordEntry { ChampionRow {} } }
+                DelegateChoice { roleValue: RowKind.Item; RecordEntry { ItemRow {} } }
+                DelegateChoice { roleValue: RowKind.Augment; RecordEntry { AugmentRow {} } }
+                DelegateChoice { roleValue: RowKind.Trait; RecordEntry { TraitRow {} } }
+                DelegateChoice { roleValue: RowKind.Comp; RecordEntry { CompRow {} } }
+                DelegateChoice { roleValue: RowKind.GameInfo; RecordEntry { GameInfoRow {} } }
+                DelegateChoice { roleValue: RowKind.Resource; RecordEntry { ResourceRow {} } }
+            }
+        }
+        DelegateChoice { roleValue: EntryType.Answer; AnswerEntry {} }
+        DelegateChoice {
+            // Every other entry loads the view of its type; the views read the entry's roles through their Loader.
             Loader {
                 id: entry
                 required property int index
-                required property string entryType
+                required property int entryType
                 required property string heading
                 required property bool disabled
                 required property string title
@@ -83,7 +90,7 @@ ListView {
                 required property string icon
                 required property string iconColor
                 required property string keycap
-                required property var record
+                required property url imageUrl
                 readonly property bool highlighted: index === list.highlightIndex
 
                 width: list.width - list.leftMargin - list.rightMargin
@@ -94,16 +101,17 @@ ListView {
 
                 sourceComponent: {
                     switch (entryType) {
-                    case "heading": return headingRow
-                    case "scopeSuggestion":
-                    case "subfilterSuggestion": return suggestionRow
-                    case "system": return systemRow
-                    case "empty": return emptyNotice
-                    case "checklist": return checklist
-                    case "welcome": return welcomeLine
-                    case "browserRecord": return browserRow
-                    case "category": return categoryRow
-                    case "settings": return settingsView
+                    case EntryType.Heading: return headingRow
+                    case EntryType.ScopeSuggestion:
+                    case EntryType.SubfilterSuggestion: return suggestionRow
+                    case EntryType.SystemUpdate: return systemRow
+                    case EntryType.EmptyNotice: return emptyNotice
+                    case EntryType.Checklist: return checklist
+                    case EntryType.Welcome: return welcomeLine
+                    case EntryType.BrowserRecord: return browserRow
+                    case EntryType.Category:
+                    case EntryType.Command: return categoryRow
+                    case EntryType.SettingsView: return settingsView
                     default: return null
                     }
                 }
@@ -111,26 +119,29 @@ ListView {
         }
     }
 
+    // A result row of any kind: the list entry around it (highlight fill and ring, hover fill, choosing
+    // on click or Enter) holds the kind's row, which shows the entry's row value, highlight and hover.
     component RecordEntry: ListEntry {
-        id: frame
+        id: entry
         required property int index
-        required property var record
+        required property rowValue row
+        readonly property RowContent rowView: content[0]
 
         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-        implicitHeight: row.implicitHeight
+        implicitHeight: rowView.implicitHeight
         entryIndex: index
         highlighted: index === ListView.view.highlightIndex
-        accessibleName: record.accessibleLabel !== undefined ? record.accessibleLabel : ""
+        accessibleName: row.accessibleLabel
         ListView.onPooled: visible = false
         ListView.onReused: visible = true
 
-        ResultRow {
-            id: row
-            width: parent.width
-            row: frame.record
-            highlighted: frame.highlighted
-            hovered: frame.hovered
-        }
+        // Beside the content, so the kind's row is the only thing inside the entry.
+        resources: [
+            Binding { target: entry.rowView; property: "width"; value: entry.width },
+            Binding { target: entry.rowView; property: "row"; value: entry.row },
+            Binding { target: entry.rowView; property: "highlighted"; value: entry.highlighted },
+            Binding { target: entry.rowView; property: "hovered"; value: entry.hovered }
+        ]
     }
 
     Component { id: headingRow; GroupHeading { text: parent.heading } }
@@ -167,7 +178,7 @@ ListView {
             name: parent.title
             typePill: parent.subtitle
             glyph: parent.icon
-            imageUrl: parent.record.imageUrl !== undefined ? parent.record.imageUrl : ""
+            imageUrl: parent.imageUrl
         }
     }
     Component {

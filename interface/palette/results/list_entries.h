@@ -7,14 +7,20 @@
 #include "state/match_scoring.h"
 #include "state/search_rows.h"
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qorvid::palette {
 
-// The kinds of entry the palette's result list holds, top to bottom.
-enum class EntryType {
+// The kinds of entry the palette's result list holds, top to bottom; QML reads them as EntryType.Heading, ….
+namespace EntryTypes {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(EntryType)
+enum class Type {
     Heading,             // a group's heading
     Checklist,           // the home view's first-use checklist card
     Welcome,             // the home view's welcome line
@@ -29,6 +35,9 @@ enum class EntryType {
     Record,              // a result row
     Answer,              // the answer to the question typed, above every group
 };
+Q_ENUM_NS(Type)
+} // namespace EntryTypes
+using EntryType = EntryTypes::Type;
 
 struct ListEntry {
     EntryType type = EntryType::Record;

@@ -43,32 +43,6 @@ bool sameContent(const ListEntry& a, const ListEntry& b)
 
 } // namespace
 
-QString entryTypeName(EntryType type)
-{
-    switch (type) {
-    case EntryType::Heading: return QStringLiteral("heading");
-    case EntryType::Checklist: return QStringLiteral("checklist");
-    case EntryType::Welcome: return QStringLiteral("welcome");
-    case EntryType::BrowserRecord: return QStringLiteral("browserRecord");
-    case EntryType::Category: return QStringLiteral("category");
-    case EntryType::ScopeSuggestion: return QStringLiteral("scopeSuggestion");
-    case EntryType::SubfilterSuggestion: return QStringLiteral("subfilterSuggestion");
-    case EntryType::SettingsView: return QStringLiteral("settings");
-    case EntryType::EmptyNotice: return QStringLiteral("empty");
-    case EntryType::SystemUpdate: return QStringLiteral("system");
-    case EntryType::Record: return QStringLiteral("record");
-    case EntryType::Command: return QStringLiteral("category"); // a command looks like a home category
-    case EntryType::Answer: return QStringLiteral("answer");
-    }
-    return {};
-}
-
-QString entryViewName(const ListEntry& entry)
-{
-    if (entry.type == EntryType::Record && entry.kind) return qText(rowKindName(*entry.kind));
-    return entryTypeName(entry.type);
-}
-
 ResultListModel::ResultListModel(const RowServices& rows, QObject* parent) : QAbstractListModel(parent), rows_(rows) {}
 
 void ResultListModel::update(ListEntries next, const QString& systemDetail)
@@ -146,17 +120,17 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const ListEntry& entry = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case EntryTypeRole: return entryTypeName(entry.type);
+    case EntryTypeRole: return static_cast<int>(entry.type);
+    case KindRole: return entry.type == EntryType::Record && entry.kind ? QVariant(static_cast<int>(qmlRowKind(*entry.kind))) : QVariant();
     case ValueRole: return QString::fromStdString(entry.value);
     case HeadingRole: return QString::fromStdString(entry.heading);
     case DisabledRole: return entry.disabled;
-    case ViewRole: return entryViewName(entry);
+    case RowRole:
+        return entry.type == EntryType::Record && entry.record && entry.kind
+            ? QVariant::fromValue(rows_.row(*entry.kind, *entry.record)) : QVariant();
+    case ImageUrlRole:
+        return entry.type == EntryType::BrowserRecord ? resolveAssetUrl(qText(data::stringField(*entry.record, "imageUrl"))) : QUrl();
     case AnswerRole: return entry.answer ? QVariant::fromValue(answerView(*entry.answer)) : QVariant();
-    case RecordRole:
-        if (entry.type == EntryType::BrowserRecord)
-            return QVariantMap{{QStringLiteral("imageUrl"),
-                                resolveAssetUrl(qText(data::stringField(*entry.record, "imageUrl")))}};
-        return entry.record && entry.kind ? rows_.row(*entry.kind, *entry.record) : QVariantMap();
     default: break;
     }
     switch (entry.type) {
@@ -229,10 +203,11 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ResultListModel::roleNames() const
 {
     return {
-        {EntryTypeRole, "entryType"}, {ValueRole, "value"},       {HeadingRole, "heading"},
-        {DisabledRole, "disabled"},   {TitleRole, "title"},       {SubtitleRole, "subtitle"},
-        {IconRole, "icon"},           {IconColorRole, "iconColor"}, {KeycapRole, "keycap"},
-        {RecordRole, "record"},       {ViewRole, "view"},           {AnswerRole, "answer"},
+        {EntryTypeRole, "entryType"}, {KindRole, "kind"},         {ValueRole, "value"},
+        {HeadingRole, "heading"},     {DisabledRole, "disabled"}, {TitleRole, "title"},
+        {SubtitleRole, "subtitle"},   {IconRole, "icon"},         {IconColorRole, "iconColor"},
+        {KeycapRole, "keycap"},       {RowRole, "row"},           {ImageUrlRole, "imageUrl"},
+        {AnswerRole, "answer"},
     };
 }
 

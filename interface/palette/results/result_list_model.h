@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QUrl>
 
 namespace qorvid::palette {
 
@@ -17,7 +18,8 @@ class ResultListModel final : public QAbstractListModel {
     Q_PROPERTY(int highlightIndex READ highlightIndex NOTIFY highlightIndexChanged)
 public:
     enum Role {
-        EntryTypeRole = Qt::UserRole + 1,
+        EntryTypeRole = Qt::UserRole + 1, // EntryType
+        KindRole,                         // a result row's RowKind; none for other entries
         ValueRole,
         HeadingRole,
         DisabledRole,
@@ -26,12 +28,12 @@ public:
         IconRole,
         IconColorRole,
         KeycapRole,
-        RecordRole,
-        ViewRole,
-        AnswerRole,
+        RowRole,                          // a result row's RowValue
+        ImageUrlRole,                     // a "Jump Back In" or "Favorites" row's picture
+        AnswerRole,                       // the answer row's AnswerView
     };
 
-    // Result rows read their maps from `rows`.
+    // Result rows read their values from `rows`.
     explicit ResultListModel(const RowServices& rows, QObject* parent = nullptr);
 
     const ListEntries& entries() const { return entries_; }
@@ -57,13 +59,5 @@ private:
     QString systemDetail_;
     int highlight_ = -1;
 };
-
-// The view that draws an entry: a record's row kind ("champion", "item"...), any other entry's type name.
-// The list keeps reusable views apart by it, so a reused view never rebuilds as another.
-QString entryViewName(const ListEntry& entry);
-
-// "heading", "checklist", "welcome", "browserRecord", "category", "scopeSuggestion", "subfilterSuggestion", "settings", "empty",
-// "system", "record", "answer": the names QML uses (a command shows as a category).
-QString entryTypeName(EntryType type);
 
 } // namespace qorvid::palette

@@ -3,7 +3,6 @@ import QtQuick
 // An augment: its picture, its name with its rating badge and tier pill, and its description on one line.
 RowContent {
     id: view
-    property var row: ({})
 
     slides: true
     leading: RowImage { source: view.row.imageUrl }
@@ -15,7 +14,7 @@ RowContent {
         },
         RatingBadge {
             objectName: "ratingBadge"
-            rating: view.row.rating.label !== undefined ? view.row.rating.label : ""
+            rating: view.row.rating
         },
         Pill {
             objectName: "tierPill"

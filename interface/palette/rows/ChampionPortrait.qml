@@ -18,7 +18,7 @@ Item {
     property bool interactive: true
 
     readonly property var dims: RowStyles.portraitSize(size)
-    readonly property var info: {
+    readonly property portraitValue info: {
         RowServices.dataRevision
         return RowServices.portrait(championId, championName, cost, stars, items || [])
     }
@@ -77,8 +77,8 @@ Item {
                 Item {
                     id: strip
                     objectName: "itemStrip"
-                    required property var modelData
-                    readonly property var card: stripHover.hovered || itemCard.visible ? RowServices.itemCard(modelData.itemId) : ({})
+                    required property itemStripValue modelData
+                    readonly property itemCardValue card: RowServices.itemCard(stripHover.hovered || itemCard.visible ? modelData.itemId : "")
                     width: strips.width / repeater.count
                     height: strips.height
                     clip: true
@@ -106,11 +106,11 @@ Item {
                     HoverCard {
                         id: itemCard
                         objectName: "itemCard"
-                        shown: stripHover.hovered && strip.card.name !== undefined
+                        shown: stripHover.hovered && strip.card.found
                         fullWidth: true
 
                         Text {
-                            text: strip.card.name !== undefined ? strip.card.name : ""
+                            text: strip.card.name
                             textFormat: Text.PlainText
                             color: Theme.textWhite
                             font.pixelSize: Theme.textBody
@@ -118,11 +118,11 @@ Item {
                         }
                         StatList {
                             width: parent.width
-                            stats: strip.card.stats
+                            presentation: strip.card.stats
                         }
                         Text {
                             width: parent.width
-                            text: strip.card.description !== undefined ? strip.card.description : ""
+                            text: strip.card.description
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap
                             color: Theme.text
@@ -187,7 +187,7 @@ Item {
 
         HoverCard {
             id: championCard
-            readonly property var card: shown || visible ? RowServices.championCard(portrait.championId) : ({})
+            readonly property championCardValue card: RowServices.championCard(shown || visible ? portrait.championId : "")
             objectName: "championCard"
             shown: portrait.interactive && portrait.info.found && portrait.pointerOver && !portrait.stripHovered
             fullWidth: true
@@ -200,7 +200,7 @@ Item {
                     height: 16
                     source: RowStyles.unlockMarkerUrl
                     sourceSize: Qt.size(32, 32)
-                    visible: championCard.card.unlockable === true && status === Image.Ready
+                    visible: championCard.card.unlockable && status === Image.Ready
                 }
                 Text {
                     text: portrait.championName
@@ -214,15 +214,14 @@ Item {
                 objectName: "cardAbility"
                 width: parent.width
                 height: implicitHeight
-                text: championCard.card.abilityText !== undefined ? championCard.card.abilityText : ""
-                variables: championCard.card.abilityVariables
+                fullText: championCard.card.abilityRichText
                 maximumLines: 3
                 font.pixelSize: Theme.textSmall
             }
             Text {
                 width: parent.width
                 visible: text.length > 0
-                text: championCard.card.unlockLine !== undefined ? championCard.card.unlockLine : ""
+                text: championCard.card.unlockLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.text

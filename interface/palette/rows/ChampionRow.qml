@@ -4,14 +4,13 @@ import QtQuick
 // tooltip when it must be unlocked.
 RowContent {
     id: view
-    property var row: ({})
 
     slides: true
     leading: RowImage {
         source: view.row.imageUrl
         framed: true
         frameColor: view.row.costColor
-        unlockable: view.row.unlockable === true
+        unlockable: view.row.unlockable
     }
     titleLine: RowTitle {
         objectName: "rowTitle"

@@ -1,15 +1,15 @@
 import QtQuick
+import Qorvid.Palette
 
 // A comp: its tier badge, its name, and its team as small portraits. A portrait's click opens that
 // champion and leaves the row alone. The star stays while the comp is a favorite; the outside link leaves
 // the palette visible.
 RowContent {
     id: view
-    property var row: ({})
 
     leading: CompTierBadge {
         objectName: "compTierBadge"
-        tier: view.row.compTier.label !== undefined ? view.row.compTier.label : ""
+        tier: view.row.compTier
     }
     titleLine: RowTitle {
         objectName: "rowTitle"
@@ -24,7 +24,7 @@ RowContent {
             id: repeater
             model: view.row.units
             ChampionPortrait {
-                required property var modelData
+                required property portraitUnitValue modelData
                 championId: modelData.championId
                 championName: modelData.championName
                 cost: modelData.cost

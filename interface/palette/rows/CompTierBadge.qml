@@ -5,9 +5,9 @@ import Qorvid.Palette
 Rectangle {
     id: badge
     property string tier
-    readonly property var gradientStops: RowStyles.compTierBadge(tier)
+    readonly property badgeGradientValue gradientStops: RowStyles.compTierBadge(tier)
 
-    visible: gradientStops.top !== undefined
+    visible: gradientStops.label.length > 0
     implicitWidth: 32
     implicitHeight: 32
     radius: 8

@@ -5,7 +5,6 @@ import Qorvid.Palette
 // is highlighted. No buttons.
 RowContent {
     id: view
-    property var row: ({})
 
     leading: Icon {
         objectName: "leadingIcon"

@@ -3,7 +3,6 @@ import QtQuick
 // An item: its icon with its border treatment and its name.
 RowContent {
     id: view
-    property var row: ({})
 
     slides: true
     leading: ItemIcon {

@@ -6,9 +6,9 @@ import Qorvid.Palette
 Rectangle {
     id: badge
     property string rating
-    readonly property var badgeStyle: RowStyles.ratingBadge(rating)
+    readonly property pillValue badgeStyle: RowStyles.ratingBadge(rating)
 
-    visible: badgeStyle.fill !== undefined
+    visible: badgeStyle.label.length > 0
     implicitWidth: 24
     implicitHeight: 24
     radius: 6

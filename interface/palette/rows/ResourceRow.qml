@@ -6,7 +6,6 @@ import Qorvid.Palette
 // opens the page.
 RowContent {
     id: view
-    property var row: ({})
 
     leading: Icon {
         objectName: "leadingIcon"

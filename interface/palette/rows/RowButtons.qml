@@ -6,16 +6,16 @@ import Qorvid.Palette
 // is a favorite.
 Row {
     id: buttons
-    property var row: ({})
+    property rowValue row
     property bool highlighted: false
     property bool hovered: false
-    property var pillStyle: row.pill
+    property pillValue pillStyle: row.pill
     property bool starStaysForFavorite: false
     readonly property bool favorite: {
         RowServices.favoritesRevision
-        return row.hasFavoriteButton === true && RowServices.isFavorite(row.id)
+        return row.hasFavoriteButton && RowServices.isFavorite(row.id)
     }
-    readonly property bool hasLink: row.link !== undefined && row.link.url !== undefined
+    readonly property bool hasLink: row.link.url.length > 0
 
     spacing: 4
 
@@ -31,7 +31,7 @@ Row {
     RowIconButton {
         objectName: "favoriteButton"
         anchors.verticalCenter: parent.verticalCenter
-        visible: buttons.row.hasFavoriteButton === true
+        visible: buttons.row.hasFavoriteButton
         active: buttons.hovered || (buttons.starStaysForFavorite && buttons.favorite)
         text: buttons.favorite ? qsTr("Remove from favorites") : qsTr("Add to favorites")
         onClicked: RowServices.toggleFavorite(buttons.row.kind, buttons.row.id, buttons.row.name)

@@ -1,11 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import Qorvid.Palette
 
-// The layout every result row shares, left to right: the leading visual, the title line over the second
+// The layout every result row shares, and its inputs: the row value, the palette's highlight and the
+// pointer. Left to right: the leading visual, the title line over the second
 // line, and the trailing pill and buttons. Rows that slide move their content 4 px to the right while the
 // pointer is over them.
 Item {
     id: root
+    // What the row shows (RowServices builds it for the record; presentation/row_values.h).
+    property rowValue row
     property bool highlighted: false
     property bool hovered: false
     property bool slides: false
@@ -17,6 +21,7 @@ Item {
     readonly property real textWidth: textColumn.width
 
     implicitHeight: Math.max(52, layout.implicitHeight + 16)
+    Accessible.name: row.accessibleLabel
 
     RowLayout {
         id: layout

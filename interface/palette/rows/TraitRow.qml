@@ -3,7 +3,6 @@ import QtQuick
 // A trait: its icon, its name and type, and its breakpoints.
 RowContent {
     id: view
-    property var row: ({})
 
     slides: true
     Accessible.role: Accessible.StaticText

@@ -1,7 +1,6 @@
 #include "palette/rows/row_services.h"
 
 #include "data/record.h"
-#include "palette/presentation/row_variant.h"
 #include "palette/rows/portrait_presenter.h"
 #include "palette/rows/row_presenter.h"
 
@@ -31,10 +30,10 @@ void RowServices::onStoreChanged(const state::AppSnapshotPtr& next, const state:
     }
 }
 
-QVariantMap RowServices::row(RowKind kind, const data::Json& record) const
+RowValue RowServices::row(RowKind kind, const data::Json& record) const
 {
     const state::AppSnapshotPtr& state = s_.store.state();
-    return rowVariant(presentRow(kind, record, state->data.get(), state->favorites.get()));
+    return rowValue(presentRow(kind, record, state->data.get(), state->favorites.get()));
 }
 
 bool RowServices::isFavorite(const QString& id) const
@@ -42,9 +41,9 @@ bool RowServices::isFavorite(const QString& id) const
     return palette::isFavorite(s_.store.state()->favorites.get(), utf8(id));
 }
 
-void RowServices::toggleFavorite(const QString& kind, const QString& id, const QString& name)
+void RowServices::toggleFavorite(RowKinds::Kind kind, const QString& id, const QString& name)
 {
-    const std::optional<RowKind> rowKind = rowKindOf(utf8(kind));
+    const std::optional<RowKind> rowKind = rowKindOf(kind);
     if (!rowKind) return;
     const data::Json record{{"id", utf8(id)}, {"name", utf8(name)}};
     if (state::RecordPtr entry = rowEntry(*rowKind, record, s_.clock.nowMs())) s_.store.toggleFavorite(std::move(entry));
@@ -63,22 +62,22 @@ void RowServices::selectChampion(const QString& championId)
     if (champion) s_.store.setSelectedItem(state::RecordPtr(data, champion));
 }
 
-QVariantMap RowServices::portrait(const QString& championId, const QString& championName, double cost, int stars,
+PortraitValue RowServices::portrait(const QString& championId, const QString& championName, double cost, int stars,
                                   const QStringList& items) const
 {
     PortraitUnit unit{utf8(championId), utf8(championName), cost, stars, {}};
     for (const QString& item : items) unit.items.push_back(utf8(item));
-    return portraitVariant(presentPortrait(unit, s_.store.state()->data.get()));
+    return portraitValue(presentPortrait(unit, s_.store.state()->data.get()));
 }
 
-QVariantMap RowServices::championCard(const QString& championId) const
+ChampionCardValue RowServices::championCard(const QString& championId) const
 {
-    return championCardVariant(palette::championCard(utf8(championId), s_.store.state()->data.get()));
+    return championCardValue(palette::championCard(utf8(championId), s_.store.state()->data.get()));
 }
 
-QVariantMap RowServices::itemCard(const QString& itemId) const
+ItemCardValue RowServices::itemCard(const QString& itemId) const
 {
-    return itemCardVariant(palette::itemCard(utf8(itemId), s_.store.state()->data.get()));
+    return itemCardValue(palette::itemCard(utf8(itemId), s_.store.state()->data.get()));
 }
 
 } // namespace qorvid::palette

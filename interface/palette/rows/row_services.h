@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/links/outside_links.h"
+#include "palette/presentation/row_values.h"
 #include "palette/rows/row_kind.h"
 #include "state/app_store.h"
 #include "state/clock.h"
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <functional>
 
@@ -36,25 +36,24 @@ public:
     int dataRevision() const { return dataRevision_; }
     int favoritesRevision() const { return favoritesRevision_; }
 
-    // The map a ResultRow binds to (its keys are listed at the top of ResultRow.qml), for the record
-    // listed in the group of `kind`, against the current set data and favorites.
-    QVariantMap row(RowKind kind, const data::Json& record) const;
+    // What the row of the record listed in the group of `kind` shows, against the current set data and
+    // favorites.
+    RowValue row(RowKind kind, const data::Json& record) const;
 
     Q_INVOKABLE bool isFavorite(const QString& id) const;
     // toggleFavorite of the store with the entry {id, kind, name, now}; no notice. Nothing for a kind
-    // that is never stored ("resource") or unknown.
-    Q_INVOKABLE void toggleFavorite(const QString& kind, const QString& id, const QString& name);
+    // that is never stored (Resource) or unknown.
+    Q_INVOKABLE void toggleFavorite(qorvid::palette::RowKinds::Kind kind, const QString& id, const QString& name);
     // Opens a row's outside link through Services::openLink.
     Q_INVOKABLE void openLink(const QString& url, bool hideWindowFirst);
     // Opens the champion's detail view (setSelectedItem); nothing when the set data lacks it.
     Q_INVOKABLE void selectChampion(const QString& championId);
 
-    // What a ChampionPortrait shows (portraitVariant) and its hover cards (championCardVariant,
-    // itemCardVariant; empty maps when the set data lacks the record).
-    Q_INVOKABLE QVariantMap portrait(const QString& championId, const QString& championName, double cost, int stars,
-                                     const QStringList& items) const;
-    Q_INVOKABLE QVariantMap championCard(const QString& championId) const;
-    Q_INVOKABLE QVariantMap itemCard(const QString& itemId) const;
+    // What a ChampionPortrait shows and its hover cards (not `found` when the set data lacks the record).
+    Q_INVOKABLE qorvid::palette::PortraitValue portrait(const QString& championId, const QString& championName, double cost,
+                                                        int stars, const QStringList& items) const;
+    Q_INVOKABLE qorvid::palette::ChampionCardValue championCard(const QString& championId) const;
+    Q_INVOKABLE qorvid::palette::ItemCardValue itemCard(const QString& itemId) const;
 
 signals:
     void dataChanged();

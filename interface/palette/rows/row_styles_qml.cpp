@@ -2,7 +2,6 @@
 
 #include "data/asset_paths.h"
 #include "palette/assets/asset_url.h"
-#include "palette/presentation/row_variant.h"
 #include "palette/rows/row_styles.h"
 #include "services/qt_text.h"
 
@@ -14,28 +13,27 @@ namespace {
 std::string utf8(const QString& value) { return value.toStdString(); }
 } // namespace
 
-QVariantMap RowStyles::kindPill(bool highlightedGameInfo) const
+PillValue RowStyles::kindPill(bool highlightedGameInfo) const
 {
-    return pillVariant(highlightedGameInfo ? styles::highlightedGameInfoPill() : styles::kindPill());
+    return pillValue(highlightedGameInfo ? styles::highlightedGameInfoPill() : styles::kindPill());
 }
 
-QVariantMap RowStyles::ratingBadge(const QString& rating) const
+PillValue RowStyles::ratingBadge(const QString& rating) const
 {
     const auto style = styles::ratingBadgeStyle(utf8(rating));
-    return style ? pillVariant(*style) : QVariantMap{};
+    return style ? pillValue(*style, rating) : PillValue{};
 }
 
-QVariantMap RowStyles::compTierBadge(const QString& tier) const
+BadgeGradientValue RowStyles::compTierBadge(const QString& tier) const
 {
     const auto gradient = styles::compTierGradient(utf8(tier));
-    return gradient ? gradientVariant(*gradient) : QVariantMap{};
+    return gradient ? badgeGradientValue(*gradient, tier) : BadgeGradientValue{};
 }
 
-QVariantMap RowStyles::portraitSize(const QString& size) const
+PortraitSizeValue RowStyles::portraitSize(const QString& size) const
 {
     const styles::PortraitSize s = styles::portraitSize(utf8(size));
-    return {{QStringLiteral("image"), s.image}, {QStringLiteral("unlockMarker"), s.unlockMarker},
-        {QStringLiteral("itemStrip"), s.itemStrip}};
+    return {s.image, s.unlockMarker, s.itemStrip};
 }
 
 int RowStyles::itemIconSize(const QString& size) const { return styles::itemIconSize(utf8(size)); }

@@ -1,16 +1,32 @@
 #pragma once
 
+#include "palette/presentation/row_values.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace qorvid::palette {
 
-// The style tables of rows, badges, portraits and item icons (row_styles.h) for the views. A style
-// is a map {fill, text, border} of colors; an absent badge is an empty map.
+// A portrait's sizes in pixels: its picture, its unlock marker and its item strips.
+struct PortraitSizeValue {
+    Q_GADGET
+    QML_VALUE_TYPE(portraitSizeValue)
+    Q_PROPERTY(int image MEMBER image)
+    Q_PROPERTY(int unlockMarker MEMBER unlockMarker)
+    Q_PROPERTY(int itemStrip MEMBER itemStrip)
+public:
+    int image = 0;
+    int unlockMarker = 0;
+    int itemStrip = 0;
+
+    bool operator==(const PortraitSizeValue&) const = default;
+};
+
+// The style tables of rows, badges, portraits and item icons (row_styles.h) for the views. A badge
+// that does not apply has no label.
 class RowStyles : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,12 +51,12 @@ public:
     using QObject::QObject;
 
     // The kind pill; `highlightedGameInfo` gives the game-info row's pill while it is highlighted.
-    Q_INVOKABLE QVariantMap kindPill(bool highlightedGameInfo = false) const;
-    Q_INVOKABLE QVariantMap ratingBadge(const QString& rating) const;
-    // {bottom, top} of the CompTierBadge's gradient, or empty (no badge).
-    Q_INVOKABLE QVariantMap compTierBadge(const QString& tier) const;
-    // {image, unlockMarker, itemStrip} in pixels.
-    Q_INVOKABLE QVariantMap portraitSize(const QString& size) const;
+    Q_INVOKABLE qorvid::palette::PillValue kindPill(bool highlightedGameInfo = false) const;
+    // The RatingBadge of a rating, labeled with it.
+    Q_INVOKABLE qorvid::palette::PillValue ratingBadge(const QString& rating) const;
+    // The CompTierBadge's gradient of a tier, labeled with it.
+    Q_INVOKABLE qorvid::palette::BadgeGradientValue compTierBadge(const QString& tier) const;
+    Q_INVOKABLE qorvid::palette::PortraitSizeValue portraitSize(const QString& size) const;
     Q_INVOKABLE int itemIconSize(const QString& size) const;
     // The border treatment over an item's picture, as an address of the asset table; empty for none.
     Q_INVOKABLE QUrl itemBorder(const QString& itemId, bool isRadiant) const;
