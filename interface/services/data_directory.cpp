@@ -18,4 +18,15 @@ QString perUserDataDirectory()
     return QDir(base).filePath(QString::fromUtf8(applicationIdentifier));
 }
 
+QString perUserCacheDirectory()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QORVID_DATA_DIR")) {
+        if (const QString local = qEnvironmentVariable("LOCALAPPDATA"); !local.isEmpty())
+            return QDir(local).filePath(QString::fromUtf8(applicationIdentifier));
+    }
+#endif
+    return perUserDataDirectory();
+}
+
 } // namespace qorvid::services

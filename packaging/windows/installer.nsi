@@ -1,8 +1,8 @@
 ; The Windows installer: a per-user install (no administrator rights) under
 ; %LOCALAPPDATA%\Programs\Qorvid with a Start-menu shortcut and an uninstaller. Silent with /S.
 ; The build defines: PRODUCT, VENDOR, VERSION, VERSION4 (four numbers), APP_ID, ICON, OUT_FILE,
-; INSTALL_LIST and UNINSTALL_LIST (written by list_files.cmake), START_MENU_TARGET (a file of the install),
-; DISPLAY_ICON (a file of the install holding the icon).
+; INSTALL_LIST and UNINSTALL_LIST (written by list_files.cmake), PROGRAM (the program's file in the install:
+; the Start-menu shortcut starts it, Settings › Apps shows its icon).
 Unicode true
 Target amd64-unicode ; a 64-bit installer for a 64-bit program
 SetCompressor /SOLID lzma
@@ -39,16 +39,22 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 
 Section "${PRODUCT}"
   SetShellVarContext current
+  ; A running copy keeps its files open: end it before replacing them. Through nsExec, whose pipes stand
+  ; for the standard output and error, so "not running" is no message box.
+  IfFileExists "$INSTDIR\${PROGRAM}" 0 nothing_installed
+  nsExec::Exec '"$INSTDIR\${PROGRAM}" --quit'
+  Pop $0 ; its exit status: 3 when none ran
+  nothing_installed:
   SetOutPath "$INSTDIR"
   !include "${INSTALL_LIST}"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${START_MENU_TARGET}" "" "$INSTDIR\${DISPLAY_ICON}" 0
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
 
   ; The entry of Settings › Apps (per user).
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${VENDOR}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${DISPLAY_ICON}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
@@ -58,6 +64,8 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext current
+  nsExec::Exec '"$INSTDIR\${PROGRAM}" --quit'
+  Pop $0
   !include "${UNINSTALL_LIST}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"

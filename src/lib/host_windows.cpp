@@ -1,5 +1,6 @@
 #include "lib/host_windows.h"
 
+#include "lib/foreground.h"
 #include "lib/placement/palette_placement.h"
 #include "lib/taskbar_hint.h"
 #include "lib/window_labels.h"
@@ -131,6 +132,7 @@ void Windows::showMainWithFocus()
     main_->show();
     main_->raise();
     main_->requestActivate();
+    bringToForeground(*main_);
     const bool hiddenMomentsAgo = mainHidden_.isValid() && mainHidden_.elapsed() < recentHide.count();
     reclaimFocusUntil_ = hiddenMomentsAgo ? QDeadlineTimer(focusSettleTime) : QDeadlineTimer();
     mainWanted_ = true;

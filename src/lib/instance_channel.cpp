@@ -1,6 +1,7 @@
 #include "lib/instance_channel.h"
 
 #include "lib/app_identity.h"
+#include "lib/foreground.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -47,11 +48,13 @@ std::optional<InstanceRequest> requestNamed(QByteArrayView name)
 
 const QByteArray answer = QByteArrayLiteral("ok\n");
 
+#ifndef Q_OS_WIN
 // Linux: the user's runtime directory, which only the user may enter (Qt refuses one that others may).
 QString privateDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
+#endif
 } // namespace
 
 QString instanceSocketName()
@@ -86,6 +89,7 @@ InstanceChannel::~InstanceChannel() = default;
 
 InstanceChannel::Delivery InstanceChannel::deliver(InstanceRequest request)
 {
+    allowOtherInstanceForeground(); // a show it is asked for takes the focus
     QLocalSocket socket;
     socket.connectToServer(instanceSocketName());
     if (!socket.waitForConnected(connectTimeoutMs)) return Delivery::NoInstance;

@@ -21,18 +21,26 @@ wineserver="$wine_dir/wineserver"
 [ -x "$wine" ] && [ -x "$wineserver" ] || skip "Wine is not installed (scripts/setup.sh installs wine64)"
 
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/qorvid-wine.XXXXXX")
+started_pids=() # programs of this machine the test started (the X server, the window manager)
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
+    local pid
+    for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work_dir"
 }
 trap cleanup EXIT
 
 export HOME="$work_dir/home" XDG_CACHE_HOME="$work_dir/home/.cache" XDG_DATA_HOME="$work_dir/home/.local/share"
 export WINEPREFIX="$work_dir/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No prompts for the .NET and HTML engines Wine would offer to download: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompts for the .NET and HTML engines Wine would offer to download: nothing here needs them. No menu
+# entries of this machine for the Start-menu shortcut (winemenubuilder), and no debugger window over the
+# screen when a program fails: the test sees a failed program by its status and its missing window.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 # Console programs need no display; a window Wine would open (none is expected) must not reach a screen.
 unset DISPLAY WAYLAND_DISPLAY
+# Wine hands the environment to Windows programs: Qt settings meant for this machine's Qt stay here.
+unset QT_QPA_PLATFORM QT_QUICK_BACKEND QSG_RHI_BACKEND QT_PLUGIN_PATH QML_IMPORT_PATH QML2_IMPORT_PATH
 mkdir -p "$HOME"
 
 # Runs a Windows program (bounded: a hung one fails its step); its exit status is the program's.
@@ -63,6 +71,44 @@ windows_folder() {
     [ -n "$value" ] && [ "$value" != "%$1%" ] || fail "Wine does not define %$1%"
     run_windows winepath.exe -u "$value" | tr -d '\r'
 
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+wait_until() {
+    local seconds=$1 what=$2
+    local deadline=$(($(now_ms) + seconds * 1000))
+    shift 2
+    until "$@"; do
+        (($(now_ms) < deadline)) || fail "timed out after ${seconds}s waiting for: $what"
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb on a display it picks itself and openbox on it, and exports DISPLAY: the screen the
+# Windows programs started after this draw on. Call it once the prefix is ready, with no Wine program
+# running, so Wine's desktop process starts on this display.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work_dir/display" \
+        >"$work_dir/xvfb.log" 2>&1 &
+    started_pids+=($!)
+    wait_until 20 "Xvfb to pick a display" test -s "$work_dir/display"
+    export DISPLAY=":$(head -n1 "$work_dir/display")"
+    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+    started_pids+=($!)
+    wait_until 20 "openbox to manage the screen" window_manager_running
+    # A system tray, as Windows' taskbar has: Wine docks the programs' tray icons there instead of
+    # opening a window of its own for them.
+    trayer --edge bottom --align right --widthtype pixel --width 100 --height 24 >"$work_dir/trayer.log" 2>&1 &
+    started_pids+=($!)
+    note "X session on $DISPLAY with openbox and a system tray"
+}
+
+window_manager_running() {
+    timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 started_ns=$(date +%s%N)

@@ -267,7 +267,7 @@ AssetTableSettings defaultAssetTableSettings()
 {
     AssetTableSettings settings;
     settings.statsSiteUrl = qText(data::build::statsSiteUrl);
-    settings.artDirectory = services::perUserDataDirectory() + QStringLiteral("/art-cache");
+    settings.artDirectory = services::perUserCacheDirectory() + QStringLiteral("/art-cache");
     return settings;
 }
 
