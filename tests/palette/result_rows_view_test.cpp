@@ -396,7 +396,7 @@ TEST(TraitRowView, TypeBreakpointsAndAccessibleLabel)
 {
     const Json& trait = *setData().traits().front().record;
     RowScene scene(RowKind::Trait, trait);
-    EXPECT_EQ(textOf(scene.find("traitType")), "Teamup") << "the first trait is a team-up of two champions";
+    EXPECT_EQ(textOf(scene.find("traitType")), "Team-up") << "the first trait is a team-up of two champions";
     EXPECT_EQ(textOf(scene.find("rowSubtitle")), "2 breakpoint") << "the first trait has one breakpoint, at 2 units";
     scene.keepScreenshot("trait-row");
 }
