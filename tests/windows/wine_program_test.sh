@@ -43,6 +43,19 @@ found_palette() {
     palette=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null | head -n1 || true)
     [ -n "$palette" ]
 }
+# How many palette windows are shown. xdotool stops with an X error when a window of Wine's vanishes
+# during its search: the search is then made again.
+shown_palette_count() {
+    local windows attempt
+    for attempt in 1 2 3 4 5; do
+        if windows=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null); then
+            grep -c . <<< "$windows"
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo 0
+}
 is_running() { kill -0 "$1" 2>/dev/null; }
 has_exited() { ! is_running "$1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -131,7 +144,7 @@ timeout -k 5 60 "$wine" "$install_dir/qorvid.exe" >"$work_dir/second.out" 2>"$wo
 ((second_status == 0)) || fail "the second start ended with status $second_status: $(cat "$work_dir/second.err")"
 wait_until 10 "the second start to show the first one's palette" found_shown_palette
 is_running "$pid" || fail "the first qorvid.exe ended"
-[ "$(xdotool search --all --onlyvisible --name '^Qorvid$' | wc -l)" = 1 ] || fail "a second palette window appeared"
+[ "$(shown_palette_count)" = 1 ] || fail "a second palette window appeared"
 note "the second start handed over and ended with status 0"
 give_focus
 

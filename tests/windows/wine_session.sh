@@ -37,6 +37,17 @@ export WINEPREFIX="$work_dir/prefix" WINEARCH=win64 WINEDEBUG=-all
 # entries of this machine for the Start-menu shortcut (winemenubuilder), and no debugger window over the
 # screen when a program fails: the test sees a failed program by its status and its missing window.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+# Wine offers the programs every font of this machine's font folders too, among them fonts without
+# outlines (color emoji bitmaps) that a Windows machine would not have. Qt's GDI font engine reads their
+# outline metrics without checking that GDI gave any, and crashes on the garbage when text falls back to
+# such a font (the magnifier of "No results found"). The prefix sees no font folder of this machine: only
+# Wine's own fonts and the ones the program brings.
+cat > "$work_dir/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$work_dir/fontconfig-cache</cachedir></fontconfig>
+FONTS
+export FONTCONFIG_FILE="$work_dir/fonts.conf"
 # Console programs need no display; a window Wine would open (none is expected) must not reach a screen.
 unset DISPLAY WAYLAND_DISPLAY
 # Wine hands the environment to Windows programs: Qt settings meant for this machine's Qt stay here.
