@@ -15,12 +15,7 @@ export QORVID_DATA_DIR="$work_dir/data"
 storage="$QORVID_DATA_DIR/local-storage.json"
 sentinel="nothing copied"
 
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 xdotool mousemove 5 5
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }

@@ -15,12 +15,7 @@ storage="$QORVID_DATA_DIR/local-storage.json"
 azir_code=0235901c35d35634c02534334b000000TFTSet16
 sentinel="nothing copied"
 
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 xdotool mousemove 5 5
 
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }

@@ -17,12 +17,7 @@ storage="$QORVID_DATA_DIR/local-storage.json"
 azir_code=0235901c35d35634c02534334b000000TFTSet16
 pasted_code=0201e02134002435b35835701d00f000TFTSet16
 
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 # The pointer rests outside the palette, so only the keys move the highlight.
 xdotool mousemove 5 5
 

@@ -21,11 +21,7 @@ xrandr --listmonitors | grep -q ' right ' || fail "xrandr did not set the monito
 note "monitors: $(xrandr --listmonitors | tail -n +2 | awk '{print $2 " " $3}' | paste -sd ';')"
 
 export QORVID_DATA_DIR="$work_dir/data" QT_SCALE_FACTOR="$scale"
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 
 size=$(xwininfo -id "$palette" | awk '/Width:|Height:/ {print $2}' | paste -sd x)
 [ "$size" = "$((820 * scale))x$((600 * scale))" ] || fail "the palette is $size device pixels at scale $scale"

@@ -13,11 +13,7 @@ start_compositor
 
 export QORVID_DATA_DIR="$work_dir/data" QT_SCALE_FACTOR="$scale"
 percent=$(awk -v s="$scale" 'BEGIN {printf "%d", s * 100 + 0.5}')
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 xdotool mousemove 5 5
 
 expected=$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 820 * s + 0.5, 600 * s + 0.5}')

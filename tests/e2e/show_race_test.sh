@@ -11,11 +11,7 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session
 
 export QORVID_DATA_DIR="$work_dir/data"
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 
 # send OPTION: hands a request to the running qorvid; it answers at once.
 send() {

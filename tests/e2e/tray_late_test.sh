@@ -8,11 +8,7 @@ command -v trayer >/dev/null || { echo "SKIP: no trayer here (scripts/setup.sh i
 start_x_session
 
 export QORVID_DATA_DIR="$work_dir/data"
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 settle
 
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true \

@@ -17,11 +17,7 @@ tray_running() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && [ -n "$
 wait_until 20 "trayer to run" tray_running
 
 export QORVID_DATA_DIR="$work_dir/data"
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 
 # The tray icon: Qorvid's small viewable window that is not the palette.
 tray_icon_of() {

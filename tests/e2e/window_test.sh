@@ -7,12 +7,7 @@ qorvid=$1
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-"$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
-pid=$!
-started_pids+=("$pid")
-
-wait_until 30 "a window titled Qorvid" found_palette "$pid"
-wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+start_palette
 note "palette $palette shown with focus"
 
 geometry=$(xwininfo -id "$palette")

@@ -126,6 +126,16 @@ found_palette() {
     [ -n "$palette" ]
 }
 
+# start_palette: starts "$qorvid" with its output in the work folder, keeps its process id in
+# `pid`, and waits for its palette (`palette`) to be shown with the focus.
+start_palette() {
+    "$qorvid" >"$work_dir/qorvid.out" 2>"$work_dir/qorvid.err" &
+    pid=$!
+    started_pids+=("$pid")
+    wait_until 30 "a window titled Qorvid" found_palette "$pid"
+    wait_until 10 "the palette to be shown with focus" is_shown_with_focus "$palette"
+}
+
 is_viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
