@@ -2,8 +2,8 @@ import QtQuick
 import Qorvid.Palette
 
 // The interface's root page on a transparent window: the loading card until the set data is in place,
-// then the palette's panel, showing the palette or, while a record is selected, its detail view; the
-// notifications and the celebration's confetti over both.
+// then the palette's panel, showing the palette or, while a record is selected, its detail view, with
+// the notifications in a strip below; the celebration's confetti over all.
 Item {
     id: page
     width: 820
@@ -30,7 +30,10 @@ Item {
 
         FocusScope {
             id: content
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: notices.top
             anchors.margins: 1
             focus: true
 
@@ -63,6 +66,16 @@ Item {
                 sourceComponent: DetailFrame { focus: true }
             }
         }
+
+        // The notices take a strip of their own at the bottom: the view above gives up the room, so a
+        // notice never covers what the player reads.
+        NotificationHost {
+            id: notices
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: count > 0 ? 10 : 0
+        }
     }
 
     // Where the keys go when nothing of the page holds them: the detail view while a record is
@@ -93,13 +106,6 @@ Item {
     ConfettiOverlay {
         anchors.fill: parent
         z: 20
-    }
-
-    NotificationHost {
-        anchors.top: parent.top
-        anchors.topMargin: palette.noticeTop
-        anchors.horizontalCenter: parent.horizontalCenter
-        z: 10
     }
 
     Component.onCompleted: palette.focusSearch()

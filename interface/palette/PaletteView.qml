@@ -2,20 +2,18 @@ import QtQuick
 import Qorvid.Palette
 
 // The palette in list mode, top to bottom: tabs, search row, filter bar, results, footer; over them the
-// actions menu, the rename dialog and the delete question.
+// actions menu, the rename dialog and the question asked before an action that cannot be undone.
 FocusScope {
     id: view
     objectName: "paletteView"
 
-    // Where the notices begin: over the top of the result list, clear of the tabs and the search field.
-    readonly property real noticeTop: results.y + 20
     function focusSearch() { search.focusField() }
     function typeCharacter(character) { search.typeCharacter(character) }
 
     Connections {
         target: PaletteController
         function onFocusSearchRequested() { search.focusField() }
-        function onDeleteQuestionRequested(question) { deleteQuestion.ask(question) }
+        function onQuestionRequested(question) { confirmQuestion.ask(question) }
     }
 
     Column {
@@ -50,5 +48,5 @@ FocusScope {
         anchors.fill: parent
     }
     RenameDialog {}
-    DeleteQuestion { id: deleteQuestion }
+    ConfirmQuestion { id: confirmQuestion }
 }

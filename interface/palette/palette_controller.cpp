@@ -56,6 +56,7 @@ PaletteController::PaletteController(Services services, QObject* parent)
     windowToggled_ = s_.host.listen(state::hostEvent::windowToggled, [this](const data::Json&) { windowToggled(); });
     // The "System" row is disabled while the refresh runs.
     connect(&s_.refresh, &DataRefreshModel::runningChanged, this, [this] { rebuild(false); });
+    connect(&s_.settings, &SettingsViewModel::clearLocalDataRequested, this, &PaletteController::askClearLocalData);
     rebuild(true);
 }
 
@@ -306,6 +307,9 @@ void PaletteController::apply(const EffectCall& effect)
     case PaletteEffect::SetScopeAll: s_.store.setSearchScope(std::string(state::scope::all)); break;
     case PaletteEffect::ClearQuery: s_.store.setQuery({}); break;
     case PaletteEffect::HideWindow: hideWindow(); break;
+    case PaletteEffect::FocusNextSetting: s_.settings.moveFocus(1); break;
+    case PaletteEffect::FocusPreviousSetting: s_.settings.moveFocus(-1); break;
+    case PaletteEffect::ActivateFocusedSetting: s_.settings.activateFocused(); break;
     }
 }
 
@@ -554,19 +558,28 @@ void PaletteController::askDelete()
 {
     const data::Json* record = highlightedRecord();
     if (!record || !isCustomComp(*record)) return;
-    deleteTarget_ = *record;
-    emit deleteQuestionRequested("Delete \"" + qText(data::recordName(*record)) + "\"?");
+    question_ = PendingQuestion{*record};
+    emit questionRequested(deleteCompQuestion(data::recordName(*record)));
 }
 
-void PaletteController::confirmDelete()
+void PaletteController::askClearLocalData()
 {
-    if (!deleteTarget_) return;
-    const data::Json target = std::move(*deleteTarget_);
-    deleteTarget_.reset();
-    actions_.deleteComp(target);
-    toggleActionsMenu(false);
+    question_ = PendingQuestion{};
+    emit questionRequested(clearLocalDataQuestion());
 }
 
-void PaletteController::declineDelete() { deleteTarget_.reset(); }
+void PaletteController::answerQuestion(bool accepted)
+{
+    if (!question_) return;
+    const PendingQuestion asked = std::move(*question_);
+    question_.reset();
+    if (!accepted) return;
+    if (asked.deleteTarget) {
+        actions_.deleteComp(*asked.deleteTarget);
+        toggleActionsMenu(false);
+    } else {
+        s_.settings.clearLocalData();
+    }
+}
 
 } // namespace qorvid::palette

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/actions_menu_model.h"
+#include "palette/actions/question.h"
 #include "palette/answers/answer_presenter.h"
 #include "palette/actions/record_actions.h"
 #include "palette/keys/palette_keys.h"
@@ -9,6 +10,7 @@
 #include "palette/search/placeholder_animation.h"
 #include "palette/search/pointer_suppression.h"
 #include "palette/search/query_history.h"
+#include "palette/settings/settings_view_model.h"
 #include "state/app_store.h"
 #include "state/clock.h"
 #include "state/host_bridge.h"
@@ -56,6 +58,7 @@ public:
         const RowServices& rows;
         const state::Clock& clock;
         DataRefreshModel& refresh;
+        SettingsViewModel& settings;
         std::string_view platformName;
         AnswerPresenter* answers = nullptr; // the answer row and its detail view; none: no answers
     };
@@ -112,8 +115,8 @@ public:
     Q_INVOKABLE bool renameAllowed(const QString& name) const;
     Q_INVOKABLE void confirmRename(const QString& name);
     Q_INVOKABLE void cancelRename();
-    Q_INVOKABLE void confirmDelete();
-    Q_INVOKABLE void declineDelete();
+    // The answer to the question last asked (questionRequested).
+    Q_INVOKABLE void answerQuestion(bool accepted);
 
     // The host's "window-toggled": the hotkey showed the window.
     void windowToggled();
@@ -127,8 +130,8 @@ signals:
     void placeholderChanged();
     void pointerSuppressedChanged();
     void renameChanged();
-    // The view asks the system's question box; the answer comes back through confirmDelete/declineDelete.
-    void deleteQuestionRequested(const QString& question);
+    // The view asks the question; the answer comes back through answerQuestion.
+    void questionRequested(const qorvid::palette::QuestionValue& question);
     // The search field takes the focus (the detail view closed, the menu opened or closed).
     void focusSearchRequested();
 
@@ -152,6 +155,7 @@ private:
     void runAction(ActionId action);
     void openRename();
     void askDelete();
+    void askClearLocalData();
     bool isFavorite(const data::Json& record) const;
     const ListEntry* highlightedEntry() const;
 
@@ -168,7 +172,11 @@ private:
     QString modifierKey_;
     std::string highlightValue_;
     std::optional<data::Json> renameTarget_;
-    std::optional<data::Json> deleteTarget_;
+    // The question waiting for its answer: deleting this comp, or (no target) erasing the local data.
+    struct PendingQuestion {
+        std::optional<data::Json> deleteTarget;
+    };
+    std::optional<PendingQuestion> question_;
     state::StoreSubscription subscription_;
     std::unique_ptr<state::HostBridge::Subscription> windowToggled_;
 };

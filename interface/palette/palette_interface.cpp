@@ -20,11 +20,13 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       answers_(notifications_),
-      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName, &answers_}),
-      detail_(store_, actions_),
-      settingsView_({store_, settings_, services.storage, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
       startAtLoginModel_(startAtLogin_, notifications_),
+      settingsView_({store_, settings_, services.storage, notifications_, services.clock, refresh_, startAtLoginModel_,
+                     services.platformName}),
+      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, settingsView_, services.platformName,
+                &answers_}),
+      detail_(store_, actions_),
       checklist_({store_, checklistTimers_})
 {
 }
@@ -34,6 +36,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     if (!assets.artDirectory.isEmpty()) {
         art_ = std::make_unique<services::ArtCache>(assets.artDirectory);
         art_->setEnabled(settings_.state()->downloadArt);
+        settingsView_.setArtCache(art_.get());
         artSetting_ = settings_.subscribe([this](const state::SettingsSnapshotPtr& next, const state::SettingsSnapshotPtr&) {
             art_->setEnabled(next->downloadArt);
         });

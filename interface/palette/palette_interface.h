@@ -77,11 +77,11 @@ private:
     RecordActions actions_;
     RowServices rows_;
     AnswerPresenter answers_;
-    PaletteController palette_;
-    DetailController detail_;
-    SettingsViewModel settingsView_;
     services::StartAtLogin startAtLogin_;
     StartAtLoginModel startAtLoginModel_;
+    SettingsViewModel settingsView_;
+    PaletteController palette_;
+    DetailController detail_;
     TimerScheduler checklistTimers_{*this};
     OnboardingChecklistModel checklist_;
     // The game's art, downloaded while the player's setting allows (created by install()).

@@ -154,6 +154,11 @@ void ArtCache::store(const QString& url, const QByteArray& bytes)
     }
 }
 
+int ArtCache::cachedPictureCount() const
+{
+    return static_cast<int>(QDir(directory_).entryList({QStringLiteral("*.png")}, QDir::Files).size());
+}
+
 void ArtCache::forget(const QString& url)
 {
     QFile::remove(fileOf(url));

@@ -57,6 +57,8 @@ public:
     void forget(const QString& url);
 
     QString directory() const { return directory_; }
+    // How many pictures the cache holds on disk now.
+    int cachedPictureCount() const;
 
 private:
     struct Waiter {

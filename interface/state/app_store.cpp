@@ -189,6 +189,19 @@ void AppStore::renameCustomComp(std::string_view id, std::string name)
     change([&](AppSnapshot& s) { s.customComps = withField(s.customComps, id, "name", name); });
 }
 
+void AppStore::resetPlayerData()
+{
+    change([&](AppSnapshot& s) {
+        AppSnapshot defaults = defaultSnapshot(platformName_);
+        s.favorites = std::move(defaults.favorites);
+        s.recentSearches = std::move(defaults.recentSearches);
+        s.customComps = std::move(defaults.customComps);
+        s.onboardingTasks = std::move(defaults.onboardingTasks);
+        s.onboardingCelebrationShown = defaults.onboardingCelebrationShown;
+        s.activeTab = std::move(defaults.activeTab);
+    });
+}
+
 void AppStore::completeOnboardingTask(std::string_view id)
 {
     change([&](AppSnapshot& s) { s.onboardingTasks = withField(s.onboardingTasks, id, "completed", true); });

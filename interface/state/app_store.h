@@ -52,6 +52,9 @@ public:
     void dismissOnboardingTask(std::string_view id);
     void resetOnboarding();
     void setOnboardingCelebrationShown();
+    // The player's own data back at the defaults: favorites, recent searches, saved comps, the first-use
+    // checklist and the active tab. The set data, the query and the view stay.
+    void resetPlayerData();
     void setActiveTab(std::string id);          // two changes for a tab id: the tab, then its scope
     void cycleTab(TabDirection direction);      // tab and scope in one change
 

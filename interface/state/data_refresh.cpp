@@ -8,7 +8,6 @@
 namespace qorvid::state {
 
 namespace {
-constexpr char notificationId[] = "palette-data-update";
 } // namespace
 
 std::string updatedDataSummary(const data::SetData& setData)
@@ -36,16 +35,16 @@ void DataRefresh::start()
     using Kind = Notification::Kind;
     if (running_) return;
     setRunning(true);
-    notifier_.notify(Notification::status(Kind::Loading, "Updating TFT data...", notificationId));
+    notifier_.notify(Notification::status(Kind::Loading, "Updating TFT data...", dataUpdateNoticeId));
     pipeline_.updateSetData([this](UpdateResult result) {
         setProgress({});
         if (result.success) {
-            Notification done = Notification::status(Kind::Success, "Data updated successfully!", notificationId);
+            Notification done = Notification::status(Kind::Success, "Data updated successfully!", dataUpdateNoticeId);
             done.description = updatedDataSummary(*result.data);
             notifier_.notify(std::move(done));
         } else {
             logToConsole("[Update] Failed: " + result.error);
-            notifier_.notify(Notification::status(Kind::Error, "Update failed: " + result.error, notificationId));
+            notifier_.notify(Notification::status(Kind::Error, "Update failed: " + result.error, dataUpdateNoticeId));
         }
         setRunning(false);
     }, [this](long long received, long long total) { setProgress(downloadProgressText(received, total)); });

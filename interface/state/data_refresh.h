@@ -8,6 +8,10 @@
 
 namespace qorvid::state {
 
+// The one notice every data update shows (the palette's, the start-up reminder's): an update that starts
+// replaces the reminder inviting it, and two updates never stack two notices.
+inline constexpr char dataUpdateNoticeId[] = "data-update";
+
 // The data refresh the palette offers (its "System" row and the settings view's button): one at a time,
 // with a loading notice that turns into the outcome. Refreshes started elsewhere are not counted.
 // What a successful refresh brought, for its notice: "Set 16 · Lores & Legends · patch 16.2.1" (no patch

@@ -1,16 +1,13 @@
 #include "state/interface_startup.h"
 
 #include "data/compiled_in_set_data.h"
+#include "data/patch_name.h"
 #include "state/console_log.h"
 #include "state/data_refresh.h"
 #include "state/host_names.h"
 #include "state/onboarding_tasks.h"
 
 namespace qorvid::state {
-
-namespace {
-constexpr char updateNotificationId[] = "stale-data-update";
-} // namespace
 
 InterfaceStartup::InterfaceStartup(Services services) : services_(services) {}
 
@@ -61,12 +58,17 @@ void InterfaceStartup::restoreHotkey()
 
 void InterfaceStartup::remindIfStale()
 {
-    if (!isSetDataStale(services_.store.state()->lastUpdate, services_.clock.nowMs())) return;
+    const AppSnapshot& state = *services_.store.state();
+    if (!isSetDataStale(state.lastUpdate, services_.clock.nowMs())) return;
+    // The data a first start shows is the program's own: say so rather than speak of an update.
+    const bool builtIn = state.data && state.lastUpdate == data::compiledInSetDataTime();
     services_.notifier.notify(Notification{
         .kind = Notification::Kind::Plain,
         .title = "Data update available",
-        .id = {},
-        .description = "TFT data has not been updated in 7+ days. Update now?",
+        .id = dataUpdateNoticeId,
+        .description = builtIn ? "Qorvid is showing its built-in data from " + data::patchName(state.data->version())
+                                     + ". Choose Update to get the current patch."
+                               : "TFT data has not been updated in 7+ days. Update now?",
         .actionLabel = "Update",
         .action = [this] { runReminderUpdate(); },
         .durationMs = staleReminderDurationMs,
@@ -76,13 +78,13 @@ void InterfaceStartup::remindIfStale()
 void InterfaceStartup::runReminderUpdate()
 {
     using Kind = Notification::Kind;
-    services_.notifier.notify(Notification::status(Kind::Loading, "Updating TFT data...", updateNotificationId));
+    services_.notifier.notify(Notification::status(Kind::Loading, "Updating TFT data...", dataUpdateNoticeId));
     services_.pipeline.updateSetData([this](UpdateResult result) {
         if (!result.success) {
-            services_.notifier.notify(Notification::status(Kind::Error, "Update failed: " + result.error, updateNotificationId));
+            services_.notifier.notify(Notification::status(Kind::Error, "Update failed: " + result.error, dataUpdateNoticeId));
             return;
         }
-        Notification done = Notification::status(Kind::Success, "Data updated successfully!", updateNotificationId);
+        Notification done = Notification::status(Kind::Success, "Data updated successfully!", dataUpdateNoticeId);
         done.description = updatedDataSummary(*result.data);
         services_.notifier.notify(std::move(done));
     });

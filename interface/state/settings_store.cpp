@@ -112,4 +112,9 @@ void SettingsStore::setHideOnFocusLoss(bool hide)
     change([&](SettingsSnapshot& s) { s.hideOnFocusLoss = hide; });
 }
 
+void SettingsStore::resetToDefaults()
+{
+    change([](SettingsSnapshot& s) { s = SettingsSnapshot{}; });
+}
+
 } // namespace qorvid::state

@@ -53,6 +53,7 @@ public:
     void setDownloadArt(bool download);
     void setPaletteMonitor(PaletteMonitor monitor, int fixedMonitor);
     void setHideOnFocusLoss(bool hide);
+    void resetToDefaults();
 
 private:
     template <typename Edit>

@@ -89,7 +89,11 @@ protected:
     LocalHttpServer dataServer{{200, QByteArray::fromStdString(qorvid::data::compiledInSetData().dump())}};
     s::SetDataPipeline pipeline{store, host, http, clock, (dataServer.baseUrl() + "/set16.json").toStdString()};
     p::DataRefreshModel refresh{pipeline, notices};
-    p::PaletteController palette{{store, host, actions, rows, clock, refresh, "Linux x86_64"}};
+    s::SettingsStore settings{storage};
+    qorvid::services::StartAtLogin startAtLogin{QStringLiteral("/opt/qorvid/qorvid")};
+    p::StartAtLoginModel startAtLoginModel{startAtLogin, notices};
+    p::SettingsViewModel settingsView{{store, settings, storage, notices, clock, refresh, startAtLoginModel, "Linux x86_64"}};
+    p::PaletteController palette{{store, host, actions, rows, clock, refresh, settingsView, "Linux x86_64"}};
     palette_test::OpenedUrls opened;
 };
 
@@ -566,13 +570,15 @@ TEST_F(SavedComps, RenameThroughTheDialog)
 
 TEST_F(SavedComps, DeleteAfterTheQuestionIsAnswered)
 {
-    QSignalSpy question(&palette, &p::PaletteController::deleteQuestionRequested);
+    QSignalSpy question(&palette, &p::PaletteController::questionRequested);
     press(Qt::Key_K, Qt::ControlModifier);
     press(Qt::Key_Up); // from the first entry to the last: "Delete Comp"
     EXPECT_TRUE(press(Qt::Key_Return));
     ASSERT_EQ(question.count(), 1);
-    EXPECT_EQ(question.front().front().toString(), "Delete \"Comp Dec 14, 7:05 PM\"?");
-    palette.declineDelete();
+    const auto asked = question.front().front().value<p::QuestionValue>();
+    EXPECT_EQ(asked.text, "Delete \"Comp Dec 14, 7:05 PM\"?");
+    EXPECT_EQ(asked.confirmLabel, "Delete") << "the button says what it does";
+    palette.answerQuestion(false);
     EXPECT_EQ(state().customComps->size(), 1u);
     EXPECT_TRUE(palette.actionsMenu()->isOpen()) << "a declined deletion leaves the menu open";
 
@@ -580,10 +586,12 @@ TEST_F(SavedComps, DeleteAfterTheQuestionIsAnswered)
     EXPECT_EQ(question.count(), 1);
     EXPECT_TRUE(press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier)) << "Ctrl+Shift+D asks too";
     ASSERT_EQ(question.count(), 2);
-    palette.confirmDelete();
+    palette.answerQuestion(true);
     EXPECT_TRUE(state().customComps->empty());
     EXPECT_FALSE(palette.actionsMenu()->isOpen());
     EXPECT_EQ(noticeTitles().back(), "Custom comp deleted");
+    palette.answerQuestion(true);
+    EXPECT_EQ(noticeTitles().back(), "Custom comp deleted") << "an answer with no question does nothing";
 }
 
 TEST_F(SavedComps, CtrlEnterOpensTheCompSitePageOfItsName)

@@ -168,6 +168,18 @@ const std::vector<KeyCase> cases{
     {"Ctrl+Shift+D on another record does nothing", highlighting(false, true), press(Key::D, "cs"), handled({})},
     {"Ctrl+Backspace on a saved comp deletes a word of the query", highlighting(true, true), press(Key::Backspace, "c"), {}},
     {"Ctrl+D is not delete", highlighting(true, true), press(Key::D, "c"), {}},
+    // The settings view: the search field keeps the focus while the keys walk its controls
+    {"Down in the settings view focuses the next control", context("system"), press(Key::Down),
+     {{{E::SuppressPointer, {}}, {E::FocusNextSetting, {}}}, true}},
+    {"Alt+K there acts as Up", context("system"), press(Key::K, "a"),
+     {{{E::SuppressPointer, {}}, {E::FocusPreviousSetting, {}}}, true}},
+    {"Tab there walks the controls, not the tabs", context("system"), press(Key::Tab), handled({{E::FocusNextSetting, {}}})},
+    {"Shift+Tab walks back", context("system"), press(Key::Tab, "s"), handled({{E::FocusPreviousSetting, {}}})},
+    {"Enter acts on the focused control", context("system", "x"), press(Key::Enter), handled({{E::ActivateFocusedSetting, {}}})},
+    {"Space acts in an empty field", context("system"), press(Key::Space), handled({{E::ActivateFocusedSetting, {}}})},
+    {"Space types a space after text", context("system", "x"), press(Key::Space), {}},
+    {"Space elsewhere types a space", context("all"), press(Key::Space), {}},
+    {"Escape leaves the settings view", context("system"), press(Key::Escape), handled({{E::SetScopeAll, {}}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteKeys, testing::ValuesIn(cases));

@@ -71,6 +71,9 @@ struct PaletteWindow {
         store().setActiveSubfilter(std::nullopt);
         store().setSearchScope("all");
         store().setQuery({});
+        // Notices take room from the views: each case starts without the last one's.
+        p::NotificationCenter& notices = interface.notifications();
+        while (notices.rowCount() > 0) notices.dismiss(notices.data(notices.index(0), p::NotificationCenter::KeyRole).toInt());
         QTest::qWait(20);
     }
 
@@ -254,6 +257,36 @@ TEST(PaletteViewNotices, TheFooterNeverRunsIntoItsButtons)
     window.store().setData(palette_test::compiledInData(), now);
 }
 
+// A notice takes a strip of its own at the bottom: the rows, the footer and a detail view give up the
+// room rather than lie under it.
+TEST(PaletteViewNotices, TakeAStripThatCoversNoContent)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.type("ahri");
+    const auto box = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    ASSERT_EQ(window.visible("footerVersion").size(), 1u);
+    const double footerBottomBefore = box(window.visible("footerVersion").front()).bottom();
+    window.interface.notifications().notify(s::Notification::status(
+        s::Notification::Kind::Error, "Update failed: the game-data mirror answered 503 Service Unavailable", "test-notice"));
+    QTest::qWait(400); // the notice's entrance
+    ASSERT_EQ(window.visible("notifications").size(), 1u);
+    const QRectF strip = box(window.visible("notifications").front());
+    EXPECT_GT(strip.height(), 40);
+    for (const char* content : {"resultList", "footerVersion"}) {
+        ASSERT_FALSE(window.visible(content).empty()) << content;
+        EXPECT_FALSE(box(window.visible(content).front()).intersects(strip)) << content << " lies under the notice";
+    }
+    EXPECT_LT(box(window.visible("footerVersion").front()).bottom(), footerBottomBefore) << "the footer moved up";
+    window.keepPicture("notice-strip-list");
+
+    window.press(Qt::Key_Return);
+    ASSERT_EQ(window.visible("detailBody").size(), 1u);
+    EXPECT_FALSE(box(window.visible("detailBody").front()).intersects(strip)) << "the detail view lies under the notice";
+    window.keepPicture("notice-strip-detail");
+    window.press(Qt::Key_Escape);
+}
+
 TEST(PaletteViewDetail, EnterShowsTheDetailFrameAndEscapeComesBack)
 {
     PaletteWindow& window = PaletteWindow::instance();
@@ -293,7 +326,7 @@ TEST(PaletteViewActionsMenu, LeavesTheKeysToTheSearchField)
     EXPECT_EQ(window.store().state()->searchScope, "all") << "Backspace in the empty field leaves the tab";
 }
 
-TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
+TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheLocalDataAfterAsking)
 {
     PaletteWindow& window = PaletteWindow::instance();
     window.reset();
@@ -310,11 +343,11 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
 
     ASSERT_EQ(window.visible("settingsDownloadArt").size(), 1u);
     QQuickItem* art = window.visible("settingsDownloadArt").front();
-    EXPECT_EQ(art->property("detail").toString(), "Downloaded");
+    EXPECT_EQ(art->property("detail").toString(), "On — 0 pictures cached") << "the view has no art folder";
     window.click(art);
     EXPECT_TRUE(QTest::qWaitFor([&] { return art->property("detail").toString() == "Off"; }));
     window.click(art);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return art->property("detail").toString() == "Downloaded"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return art->property("detail").toString() == "On — 0 pictures cached"; }));
 
     window.store().setData(window.store().state()->data, now - 8 * 86'400'000LL);
     QTest::qWait(20);
@@ -331,14 +364,75 @@ TEST(PaletteViewSettings, ShowsVersionsRefreshesAndClearsTheStorage)
     EXPECT_EQ(update->property("label").toString(), "Update Data");
     EXPECT_EQ(update->property("detail").toString(), "Today 19:05") << "refreshed now";
 
+    // Erasing asks first: Escape keeps everything, Enter erases the stores in memory and on disk.
+    const auto stored = [&](std::string_view key) { return window.storage.get(std::string(key)).value().has_value(); };
     window.store().toggleFavorite(s::shareRecord(qorvid::data::Json{{"id", "tft16_ahri"}, {"type", "champion"}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.storage.get(std::string(s::appStorageKey)).value().has_value(); }));
+    window.interface.settings().setHideOnFocusLoss(false);
+    ASSERT_TRUE(stored(s::appStorageKey) && stored(s::settingsStorageKey));
     window.click(window.visible("settingsClearStorage").front());
-    EXPECT_FALSE(window.storage.get(std::string(s::appStorageKey)).value().has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.visible("confirmQuestionTitle").size() == 1; }));
+    EXPECT_EQ(window.texts("confirmQuestionTitle"), std::vector<std::string>{"Clear Local Storage"});
+    EXPECT_EQ(window.texts("confirmQuestionButton"), std::vector<std::string>{"Clear"});
+    window.keepPicture("settings-clear-question");
+    window.press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.visible("confirmQuestionTitle").empty(); }));
+    EXPECT_EQ(window.store().state()->favorites->size(), 1u) << "Escape keeps the data";
+    EXPECT_TRUE(stored(s::appStorageKey));
+    EXPECT_EQ(window.store().state()->searchScope, "system") << "the Escape answered the question only";
+
+    window.click(window.visible("settingsClearStorage").front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.visible("confirmQuestionTitle").size() == 1; }));
+    window.press(Qt::Key_Return);
+    EXPECT_TRUE(window.store().state()->favorites->empty()) << "cleared in memory too";
+    EXPECT_TRUE(window.interface.settings().state()->hideOnFocusLoss) << "the settings are back at their defaults";
+    EXPECT_FALSE(stored(s::appStorageKey));
+    EXPECT_FALSE(stored(s::settingsStorageKey));
     const std::vector<std::string> notices = window.noticeTitles();
-    EXPECT_NE(std::find(notices.begin(), notices.end(), "Local storage cleared! Refresh to reset all data."), notices.end());
-    EXPECT_FALSE(window.store().state()->favorites->empty()) << "nothing in memory changes";
-    window.store().toggleFavorite(window.store().state()->favorites->front()); // the next cases start without it
+    EXPECT_NE(std::find(notices.begin(), notices.end(), "Local data cleared"), notices.end());
+    EXPECT_EQ(window.store().state()->searchScope, "system") << "the settings view stays";
+}
+
+// The settings view by keyboard only: the search field keeps the focus while Tab and the arrows move a
+// visible mark over the controls, the list scrolling to the ones below the first screen; Enter and
+// Space act on the marked control.
+TEST(PaletteViewSettings, TheKeysWalkTheControlsAndActOnTheMarkedOne)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.store().setSearchScope("system");
+    QTest::qWait(20);
+    const auto marked = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"settingsStartAtLogin", "settingsUpdateData", "settingsDownloadArt", "settingsClearStorage",
+                                 "settingsPlacement", "settingsHideOnFocusLoss"})
+            for (QQuickItem* item : window.visible(QString::fromLatin1(name)))
+                if (item->property("keyboardFocus").toBool()) names.emplace_back(name);
+        return names;
+    };
+    EXPECT_TRUE(marked().empty()) << "no mark until a key moves it";
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsStartAtLogin"});
+    window.press(Qt::Key_Tab);
+    window.press(Qt::Key_Tab);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsDownloadArt"});
+    window.keepPicture("settings-keyboard-mark");
+    window.press(Qt::Key_Space);
+    EXPECT_FALSE(window.interface.settings().state()->downloadArt) << "Space acts";
+    window.press(Qt::Key_Return);
+    EXPECT_TRUE(window.interface.settings().state()->downloadArt) << "Enter acts";
+    EXPECT_TRUE(window.store().state()->query.empty()) << "Space typed nothing";
+
+    window.press(Qt::Key_Down);
+    window.press(Qt::Key_Down);
+    window.press(Qt::Key_Down);
+    QTest::qWait(50);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsHideOnFocusLoss"}) << "scrolled into view below the first screen";
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsStartAtLogin"}) << "the walk wraps";
+    window.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsHideOnFocusLoss"});
+    window.press(Qt::Key_Escape);
+    EXPECT_EQ(window.store().state()->searchScope, "all") << "Escape leaves the settings view";
 }
 
 // The window's settings below the first screen of the settings view: a click on "Opens" moves through

@@ -425,7 +425,12 @@ TEST_F(Startup, NothingStoredUsesTheCompiledInDataDatedByItself)
         ASSERT_EQ(scheduler.pending.size(), 1u) << c.what;
         EXPECT_EQ(scheduler.pending[0].first, 2000);
         scheduler.runAll();
-        EXPECT_EQ(notifier.shown.size(), c.reminded ? 1u : 0u) << c.what;
+        ASSERT_EQ(notifier.shown.size(), c.reminded ? 1u : 0u) << c.what;
+        if (c.reminded) {
+            EXPECT_EQ(notifier.shown[0].description,
+                      "Qorvid is showing its built-in data from Patch 15.24. Choose Update to get the current patch.")
+                << "the built-in data is named, not an update that never ran";
+        }
     }
 }
 
@@ -491,6 +496,7 @@ TEST_F(Startup, TheReminderUpdateReportsItsOutcomeInPlace)
     EXPECT_EQ(notifier.shown[2].kind, s::Notification::Kind::Error);
     EXPECT_EQ(notifier.shown[2].title, "Update failed: this build has no download address");
     EXPECT_EQ(notifier.shown[2].id, notifier.shown[1].id);
+    EXPECT_EQ(notifier.shown[1].id, notifier.shown[0].id) << "the update's notice takes the reminder's place";
     EXPECT_EQ(store->state()->data->setName(), "Remote Set") << "no remote address in tests: the data stays";
     EXPECT_EQ(store->state()->lastUpdate, now - 8 * day);
 }

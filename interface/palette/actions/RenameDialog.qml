@@ -21,7 +21,8 @@ Popup {
             else dialog.close()
         }
     }
-    onOpened: {
+    // At once, not after the entrance: a name typed while the dialog fades in goes into its field.
+    onAboutToShow: {
         field.text = PaletteController.renameInitialName
         field.selectAll()
         field.forceActiveFocus()

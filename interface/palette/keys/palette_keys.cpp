@@ -64,6 +64,14 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
     const bool menu = c.actionsMenuOpen;
     const Key key = press.key;
 
+    if (c.scope == state::scope::system && !menu && !press.ctrlOrCmd() && !press.alt) {
+        // The settings view: Tab and the arrows walk its controls, Enter (and Space in an empty field) acts.
+        if (key == Key::Tab) add(press.shift ? E::FocusPreviousSetting : E::FocusNextSetting);
+        else if (key == Key::Down) add(E::FocusNextSetting);
+        else if (key == Key::Up) add(E::FocusPreviousSetting);
+        else if (key == Key::Enter || (key == Key::Space && queryIsEmpty(c.query))) add(E::ActivateFocusedSetting);
+        if (!out.effects.empty()) return out;
+    }
     if (key == Key::Tab && !press.ctrlOrCmd() && !press.alt && !menu) {
         // In scope "all" Tab goes where the badge points: the scope the query names, else the Comps tab
         // (which is also where a badge shown for the Comps boost alone points).

@@ -10,7 +10,7 @@
 namespace qorvid::palette {
 
 enum class Key {
-    Other, Tab, Enter, Escape, Backspace, Up, Down, Left, Right, Home, End,
+    Other, Tab, Enter, Escape, Backspace, Space, Up, Down, Left, Right, Home, End,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7,
     F, K, R, C, D, W, N, J, P, H, L,
 };
@@ -71,6 +71,9 @@ enum class PaletteEffect {
     SetScopeAll,
     ClearQuery,
     HideWindow,
+    FocusNextSetting,      // the settings view's controls, walked while the search field keeps the focus
+    FocusPreviousSetting,
+    ActivateFocusedSetting,
 };
 
 struct EffectCall {

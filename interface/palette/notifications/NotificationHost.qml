@@ -1,11 +1,11 @@
 import QtQuick
 import Qorvid.Palette
 
-// The notices at the top center of the window, newest at the bottom; each slides in and fades out.
+// The notices, stacked in a strip as wide as the window, newest at the bottom; each slides in and fades
+// out.
 ListView {
     id: host
     objectName: "notifications"
-    width: 356
     height: contentHeight
     spacing: 8
     interactive: false
@@ -18,7 +18,7 @@ ListView {
     add: Transition {
         ParallelAnimation {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
-            NumberAnimation { property: "y"; from: -16; duration: 200; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "y"; from: 16; duration: 200; easing.type: Easing.OutCubic }
         }
     }
     remove: Transition {

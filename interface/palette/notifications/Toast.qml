@@ -10,7 +10,7 @@ Rectangle {
     required property string description
     required property string actionLabel
 
-    width: 356
+    width: ListView.view.width
     height: Math.max(52, content.implicitHeight + 28)
     radius: 10
     color: Theme.toastFill(kind)

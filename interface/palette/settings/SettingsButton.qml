@@ -2,7 +2,8 @@ import QtQuick
 import Qorvid.Palette
 
 // A wide tinted button of the settings view: a glyph (spinning while `spinning`), its label and, on the
-// right, a detail. It never takes the keyboard focus from the search field.
+// right, a detail. It never takes the keyboard focus from the search field: the keyboard's mark
+// (`keyboardFocus`, walked by the palette's keys) shows as a blue ring.
 Rectangle {
     id: button
     property string label
@@ -10,13 +11,14 @@ Rectangle {
     property string icon
     property bool spinning: false
     property color tint
+    property bool keyboardFocus: false
     signal clicked()
 
     implicitHeight: 40
     radius: 8
     color: Theme.alpha(tint, hover.hovered && enabled ? 0.25 : 0.15)
-    border.width: 1
-    border.color: Theme.alpha(tint, 0.4)
+    border.width: keyboardFocus ? 2 : 1
+    border.color: keyboardFocus ? Theme.fieldFocusBorder : Theme.alpha(tint, 0.4)
     opacity: enabled ? 1 : 0.6
     scale: tap.pressed ? 0.98 : 1
     Behavior on color { ColorAnimation { duration: 120 } }
@@ -47,7 +49,10 @@ Rectangle {
     Text {
         anchors.left: glyph.right
         anchors.leftMargin: 10
+        anchors.right: detailText.left
+        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
         text: button.label
         textFormat: Text.PlainText
         color: button.tint
@@ -55,6 +60,7 @@ Rectangle {
         font.weight: Font.Medium
     }
     Text {
+        id: detailText
         objectName: "settingsButtonDetail"
         anchors.right: parent.right
         anchors.rightMargin: 14

@@ -1,8 +1,9 @@
 import QtQuick
 import Qorvid.Palette
 
-// The settings view inside the palette: the program's and the data's versions, refreshing the data and
-// erasing the local storage. It holds no list rows: the palette's keys work as everywhere.
+// The settings view inside the palette: the program's and the data's versions, refreshing the data,
+// the player's settings and erasing the local data. The search field keeps the keys: Tab and the arrows
+// walk the controls (SettingsView.focusedControl), Enter or Space acts on the one marked.
 Column {
     id: panel
     objectName: "settingsPanel"
@@ -11,6 +12,19 @@ Column {
     bottomPadding: 8
     leftPadding: 8
     rightPadding: 8
+
+    Component.onCompleted: SettingsView.enter()
+
+    // Scrolls the result list this view sits in until `control` is whole in view.
+    function reveal(control) {
+        const list = panel.ListView.view || (panel.parent ? panel.parent.ListView.view : null)
+        if (!list) return
+        const top = control.mapToItem(list.contentItem, 0, 0).y - 8
+        const bottom = top + control.height + 16
+        if (bottom > list.contentY + list.height) list.contentY = bottom - list.height
+        if (top < list.contentY) list.contentY = top
+    }
+    function marks(control) { return SettingsView.focusedControl === control }
 
     Text {
         text: qsTr("Settings")
@@ -47,7 +61,10 @@ Column {
             font.pixelSize: Theme.textSmall
         }
         StartAtLoginSwitch {
+            id: loginSwitch
             width: parent.width
+            keyboardFocus: panel.marks(SettingsControl.StartAtLogin)
+            onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(loginSwitch)
         }
     }
 
@@ -60,6 +77,7 @@ Column {
             spacing: 8
 
             SettingsButton {
+                id: updateButton
                 width: (parent.width - parent.spacing) * 0.6
                 objectName: "settingsUpdateData"
                 label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
@@ -68,15 +86,20 @@ Column {
                 spinning: DataRefresh.running
                 enabled: !DataRefresh.running
                 tint: Theme.settingsUpdateTint
+                keyboardFocus: panel.marks(SettingsControl.UpdateData)
+                onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(updateButton)
                 onClicked: DataRefresh.start()
             }
             SettingsButton {
+                id: artButton
                 width: (parent.width - parent.spacing) * 0.4
                 objectName: "settingsDownloadArt"
                 label: qsTr("Game Art")
-                detail: SettingsView.downloadArt ? qsTr("Downloaded") : qsTr("Off")
+                detail: SettingsView.gameArtDetail
                 icon: "Image"
                 tint: Theme.settingsUpdateTint
+                keyboardFocus: panel.marks(SettingsControl.GameArt)
+                onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(artButton)
                 onClicked: SettingsView.toggleDownloadArt()
             }
         }
@@ -86,13 +109,16 @@ Column {
             font.pixelSize: Theme.textSmall
         }
         SettingsButton {
+            id: clearButton
             width: parent.width
             objectName: "settingsClearStorage"
             label: qsTr("Clear Local Storage")
             detail: qsTr("Reset all")
             icon: "Trash2"
             tint: Theme.settingsResetTint
-            onClicked: SettingsView.clearLocalStorage()
+            keyboardFocus: panel.marks(SettingsControl.ClearLocalData)
+            onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(clearButton)
+            onClicked: SettingsView.requestClearLocalData()
         }
         Text {
             text: qsTr("Clears all local data and resets app state")
@@ -132,21 +158,27 @@ Column {
             spacing: 8
 
             SettingsButton {
+                id: placementButton
                 width: (parent.width - parent.spacing) * 0.5
                 objectName: "settingsPlacement"
                 label: qsTr("Opens")
                 detail: SettingsView.placementText
                 icon: "Monitor"
                 tint: Theme.settingsUpdateTint
+                keyboardFocus: panel.marks(SettingsControl.Placement)
+                onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(placementButton)
                 onClicked: SettingsView.nextPlacement()
             }
             SettingsButton {
+                id: focusRuleButton
                 width: (parent.width - parent.spacing) * 0.5
                 objectName: "settingsHideOnFocusLoss"
                 label: qsTr("Hide when the game window loses focus")
                 detail: SettingsView.hideOnFocusLoss ? qsTr("On") : qsTr("Off")
                 icon: "EyeOff"
                 tint: Theme.settingsUpdateTint
+                keyboardFocus: panel.marks(SettingsControl.HideOnFocusLoss)
+                onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(focusRuleButton)
                 onClicked: SettingsView.toggleHideOnFocusLoss()
             }
         }

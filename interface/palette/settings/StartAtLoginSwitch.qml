@@ -2,11 +2,23 @@ import QtQuick
 import Qorvid.Palette
 
 // The "Start at login" line of the settings view: its label and a switch. A click flips it; it never
-// takes the keyboard focus from the search field.
+// takes the keyboard focus from the search field: the keyboard's mark (`keyboardFocus`) shows as a
+// blue ring around the line.
 Item {
     id: row
     objectName: "settingsStartAtLogin"
     implicitHeight: 28
+    property bool keyboardFocus: false
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: 6
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.fieldFocusBorder
+        visible: row.keyboardFocus
+    }
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: label.text

@@ -24,4 +24,10 @@ std::string toggleHint(std::string_view platformName)
     return "Press " + std::string(state::modifierKeyLabel(platformName)) + "+Shift+I to toggle window";
 }
 
+std::string gameArtDetail(bool downloading, int cachedPictures)
+{
+    if (!downloading) return "Off";
+    return "On — " + std::to_string(cachedPictures) + (cachedPictures == 1 ? " picture" : " pictures") + " cached";
+}
+
 } // namespace qorvid::palette

@@ -17,4 +17,10 @@ std::string setDataLine(const data::SetData* data);
 // "Press {mod}+Shift+I to toggle window", {mod} being "⌘" on a Mac and "Ctrl" elsewhere.
 std::string toggleHint(std::string_view platformName);
 
+// "On — {n} pictures cached" ("1 picture") while the game's art is downloaded, else "Off".
+std::string gameArtDetail(bool downloading, int cachedPictures);
+
+// The notice once the player's local data is erased.
+inline constexpr std::string_view localDataClearedNotice = "Local data cleared";
+
 } // namespace qorvid::palette

@@ -46,11 +46,46 @@ void SettingsViewModel::nextPlacement()
     s_.settings.setPaletteMonitor(next.monitor, next.fixedMonitor);
 }
 
-void SettingsViewModel::clearLocalStorage()
+QString SettingsViewModel::gameArtDetail() const
 {
-    s_.storage.clear();
-    s_.notifier.notify(state::Notification::status(state::Notification::Kind::Success,
-                                                   "Local storage cleared! Refresh to reset all data.", {}));
+    const bool on = s_.settings.state()->downloadArt;
+    return QString::fromStdString(palette::gameArtDetail(on, on && art_ ? art_->cachedPictureCount() : 0));
+}
+
+void SettingsViewModel::enter()
+{
+    if (focused_ != SettingsControl::None) {
+        focused_ = SettingsControl::None;
+        emit focusedControlChanged();
+    }
+    emit changed();
+}
+
+void SettingsViewModel::moveFocus(int step)
+{
+    focused_ = steppedControl(focused_, step);
+    emit focusedControlChanged();
+}
+
+void SettingsViewModel::activateFocused()
+{
+    switch (focused_) {
+    case SettingsControl::None: return;
+    case SettingsControl::StartAtLogin: s_.startAtLogin.setEnabled(!s_.startAtLogin.enabled()); return;
+    case SettingsControl::UpdateData: s_.refresh.start(); return;
+    case SettingsControl::GameArt: toggleDownloadArt(); return;
+    case SettingsControl::ClearLocalData: requestClearLocalData(); return;
+    case SettingsControl::Placement: nextPlacement(); return;
+    case SettingsControl::HideOnFocusLoss: toggleHideOnFocusLoss(); return;
+    }
+}
+
+void SettingsViewModel::clearLocalData()
+{
+    s_.store.resetPlayerData();
+    s_.settings.resetToDefaults();
+    s_.storage.clear(); // what the stores wrote back is their defaults: nothing needs keeping
+    s_.notifier.notify(state::Notification::status(state::Notification::Kind::Success, std::string(localDataClearedNotice), {}));
 }
 
 } // namespace qorvid::palette

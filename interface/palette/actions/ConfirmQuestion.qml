@@ -3,12 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Qorvid.Palette
 
-// The modal question that confirms deleting a saved comp, inside the palette's window (a window of its
-// own would take the focus and so hide the palette). As a system confirmation does, Enter or "OK"
-// accepts, Escape or "Cancel" declines; a press outside does neither.
+// The modal question asked before an action that cannot be undone (deleting a saved comp, erasing the
+// local data), inside the palette's window (a window of its own would take the focus and so hide the
+// palette). Enter or the action's button goes ahead, Escape or "Cancel" declines; a press outside does
+// neither.
 Popup {
     id: question
-    objectName: "deleteQuestion"
+    objectName: "confirmQuestion"
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 380
@@ -16,22 +17,22 @@ Popup {
     focus: true
     padding: 24
     closePolicy: Popup.NoAutoClose
-    property string text
+    property questionValue asked
     property bool answered: false
 
-    function ask(text) {
-        question.text = text
+    function ask(value) {
+        asked = value
         answered = false
         open()
     }
     function answer(accepted) {
         if (answered) return
         answered = true
-        if (accepted) PaletteController.confirmDelete()
-        else PaletteController.declineDelete()
+        PaletteController.answerQuestion(accepted)
         close()
     }
-    onOpened: keys.forceActiveFocus()
+    // At once, not after the entrance: a key pressed while the question fades in answers it.
+    onAboutToShow: keys.forceActiveFocus()
 
     T.Overlay.modal: Rectangle { color: Theme.backdrop }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120; easing.type: Easing.OutCubic } }
@@ -48,7 +49,7 @@ Popup {
         id: keys
         spacing: 16
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: question.text
+        Accessible.name: question.asked.text
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) question.answer(true)
             else if (event.key === Qt.Key_Escape) question.answer(false)
@@ -56,15 +57,17 @@ Popup {
         }
 
         Text {
-            text: qsTr("Delete Comp")
+            objectName: "confirmQuestionTitle"
+            text: question.asked.title
+            textFormat: Text.PlainText
             color: Theme.textWhite
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }
         Text {
-            objectName: "deleteQuestionText"
+            objectName: "confirmQuestionText"
             width: parent.width
-            text: question.text
+            text: question.asked.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.text
@@ -78,7 +81,8 @@ Popup {
                 onClicked: question.answer(false)
             }
             DialogButton {
-                text: qsTr("OK")
+                objectName: "confirmQuestionButton"
+                text: question.asked.confirmLabel
                 primary: true
                 onClicked: question.answer(true)
             }
