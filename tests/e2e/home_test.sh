@@ -118,22 +118,37 @@ picture settings
 # The "Clear Local Storage" button is the one thing drawn in its red.
 target=$(convert "$output_dir/home-settings.png" txt:- | grep -m1 -i '#FF6467' | cut -d: -f1 || true)
 [ -n "$target" ] || fail "no Clear Local Storage button in the settings view"
+# It asks first: Escape keeps everything, Enter erases.
 xdotool mousemove --window "$palette" "${target%,*}" "${target#*,}" click 1
+sleep 0.5
+picture clear-question
+keys Escape
+sleep 0.5
+stored 'qorvid-storage' || fail "Escape on the question erased the stored state"
+xdotool mousemove --window "$palette" "${target%,*}" "${target#*,}" click 1
+sleep 0.5
+keys Return
 wait_until 10 "the local storage to be cleared" not_stored 'qorvid-storage'
-note "Clear Local Storage erased the stored state"
-stop_qorvid
-not_stored 'qorvid-storage' || fail "the state was written again before the restart: $(cat "$storage")"
+note "Clear Local Storage asked; Escape kept the state, Enter erased it"
 
-start_qorvid
-# A character typed and taken back writes the state as it now is: the defaults.
+# Erased in memory too: a character typed and taken back writes the state as it now is, the defaults,
+# and nothing comes back after a restart.
 keys a BackSpace
 wait_until 10 "the state written again" stored 'qorvid-storage'
-stored '\\"favorites\\":\[\],\\"recentSearches\\":\[\],\\"customComps\\":\[\]' ||
-    fail "favorites or recent searches survived: $(cat "$storage")"
-stored '\\"onboardingCelebrationShown\\":false' || fail "the celebration's flag survived: $(cat "$storage")"
-not_stored '\\"completed\\":true' || fail "a first-use task stayed done: $(cat "$storage")"
+defaults_stored() {
+    stored '\\"favorites\\":\[\],\\"recentSearches\\":\[\],\\"customComps\\":\[\]' ||
+        fail "$1: favorites or recent searches survived: $(cat "$storage")"
+    stored '\\"onboardingCelebrationShown\\":false' || fail "$1: the celebration's flag survived: $(cat "$storage")"
+    not_stored '\\"completed\\":true' || fail "$1: a first-use task stayed done: $(cat "$storage")"
+}
+defaults_stored "right after clearing"
 picture cleared
-note "after Clear Local Storage and a restart: the defaults"
+stop_qorvid
+start_qorvid
+keys a BackSpace
+sleep 1
+defaults_stored "after a restart"
+note "after Clear Local Storage, and after a restart: the defaults"
 
 grep -q "QML\|qrc:" "$work_dir/qorvid.err" && fail "QML reported errors: $(cat "$work_dir/qorvid.err")"
 echo "PASS"
