@@ -30,11 +30,19 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.recipe
-                ItemIcon {
+                Column {
                     required property var modelData
                     objectName: "recipeComponent"
-                    item: modelData
-                    size: "md"
+                    spacing: 4
+                    ItemIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        item: parent.modelData
+                        size: "md"
+                    }
+                    TileName {
+                        width: Theme.tileNameWidth
+                        text: parent.modelData.name
+                    }
                 }
             }
         }
