@@ -151,9 +151,11 @@ TEST(ItemBody, TitlesRecipesStatsAndHolders)
     const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
     EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
     // Attack Damage dealers by the game's role, no summon, no tank.
-    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
-    const QVariantMap kindred = edge.value("holders").toList().front().toMap();
-    EXPECT_EQ(text(kindred.value("line")).rfind("5 Cost • ", 0), 0u);
+    std::vector<std::string> holders;
+    for (const QVariant& tile : edge.value("holders").toList()) holders.push_back(tile.value<dt::ChampionTileValue>().name.toStdString());
+    EXPECT_EQ(holders, (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
+    const dt::ChampionTileValue kindred = edge.value("holders").toList().front().value<dt::ChampionTileValue>();
+    EXPECT_TRUE(kindred.line.startsWith("5 Cost • "));
 }
 
 TEST(AugmentBody, ChipsByTierAndRating)
@@ -185,19 +187,19 @@ TEST(AugmentBody, RelatesTheTraitsItsDescriptionNames)
 
 TEST(TraitBody, TypeChipAndBreakpoints)
 {
-    const QVariantMap typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
-    EXPECT_EQ(text(typed.value("typeChip")), "Class");
-    EXPECT_EQ(typed.value("breakpoints").toStringList(), (QStringList{"2", "4", "6"}));
-    EXPECT_EQ(text(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).value("typeChip")), "");
+    const dt::TraitBodyValue typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
+    EXPECT_EQ(typed.typeLabel, "Class");
+    EXPECT_EQ(typed.breakpoints, (QStringList{"2", "4", "6"}));
+    EXPECT_EQ(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).typeLabel, "");
 }
 
 TEST(RecordBodies, ListATraitsChampionsAndWhatAComponentBuildsInto)
 {
-    const QVariantList champions = dt::traitBody(record(data().traits(), "TFT16_Sorcerer"), data()).value("champions").toList();
+    const QList<dt::ChampionTileValue> champions = dt::traitBody(record(data().traits(), "TFT16_Sorcerer"), data()).champions;
     ASSERT_FALSE(champions.isEmpty()) << "the Arcanists";
     int lastCost = 0;
-    for (const QVariant& tile : champions) {
-        const int cost = std::stoi(text(tile.toMap().value("line"))); // "2 Cost • Arcanist, …"
+    for (const dt::ChampionTileValue& tile : champions) {
+        const int cost = tile.line.section(QLatin1Char(' '), 0, 0).toInt(); // "2 Cost • Arcanist, …"
         EXPECT_GE(cost, lastCost) << "cheapest first";
         lastCost = cost;
     }

@@ -115,7 +115,7 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.champions
-                ChampionTile { required property var modelData; entry: modelData }
+                ChampionTile { required property championTileValue modelData; entry: modelData }
             }
         }
     }

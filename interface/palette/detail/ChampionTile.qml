@@ -6,7 +6,7 @@ import Qorvid.Palette
 Column {
     id: tile
     objectName: "championTile"
-    property var entry: ({})
+    property championTileValue entry
 
     spacing: 4
     Accessible.role: Accessible.Graphic

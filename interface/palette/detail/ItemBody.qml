@@ -123,7 +123,7 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.holders
-                ChampionTile { required property var modelData; entry: modelData }
+                ChampionTile { required property championTileValue modelData; entry: modelData }
             }
         }
     }

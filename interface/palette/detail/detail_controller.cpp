@@ -32,6 +32,7 @@ DetailController::DetailController(state::AppStore& store, RecordActions& action
 void DetailController::present()
 {
     body_.clear();
+    traitBody_ = {};
     if (!record_) return;
     static const data::SetData noData{data::Json::object()};
     const data::SetData& data = data_ ? *data_ : noData;
@@ -39,7 +40,7 @@ void DetailController::present()
     case DetailKind::Champion: body_ = detail::championBody(*record_, data); break;
     case DetailKind::Item: body_ = detail::itemBody(*record_, data); break;
     case DetailKind::Augment: body_ = detail::augmentBody(*record_, data); break;
-    case DetailKind::Trait: body_ = detail::traitBody(*record_, data); break;
+    case DetailKind::Trait: traitBody_ = detail::traitBody(*record_, data); break;
     case DetailKind::Comp: body_ = detail::compBody(*record_, data); break;
     case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_, &data); break;
     case DetailKind::None: break;

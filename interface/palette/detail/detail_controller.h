@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/record_actions.h"
+#include "palette/detail/body_values.h"
 #include "palette/detail/detail_kind.h"
 #include "state/app_store.h"
 
@@ -23,6 +24,8 @@ class DetailController final : public QObject {
     Q_PROPERTY(qorvid::palette::DetailKinds::Kind kind READ kind NOTIFY recordChanged)
     // What the kind's body shows, finished (see the bodies' presenters in this folder).
     Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
+    // The trait body; empty while the record is no trait.
+    Q_PROPERTY(qorvid::palette::detail::TraitBodyValue traitBody READ traitBody NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
@@ -32,6 +35,7 @@ public:
     bool hasTeamCode() const;
     DetailKind kind() const;
     QVariantMap body() const { return body_; }
+    detail::TraitBodyValue traitBody() const { return traitBody_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
@@ -50,6 +54,7 @@ private:
     state::RecordPtr record_;
     data::SetDataPtr data_;
     QVariantMap body_;
+    detail::TraitBodyValue traitBody_;
     state::StoreSubscription subscription_;
 };
 

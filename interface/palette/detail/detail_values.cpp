@@ -59,18 +59,25 @@ QVariantMap itemEntry(const data::Json& item)
     };
 }
 
-QVariantMap championTile(const data::Json& champion, const data::SetData& data)
+ChampionTileValue championTile(const data::Json& champion, const data::SetData& data)
 {
     const double cost = data::numberField(champion, "cost").value_or(0);
     const data::Json* keys = data::listField(champion, "traits");
     const std::string traits = keys ? data::traitDisplayNames(*keys, data.traits()) : std::string();
     return {
-        {QStringLiteral("championId"), qText(data::recordId(champion))},
-        {QStringLiteral("name"), qText(data::recordName(champion))},
-        {QStringLiteral("imageUrl"), resolveAssetUrl(qText(data::stringField(champion, "imageUrl")))},
-        {QStringLiteral("border"), costColor(cost)},
-        {QStringLiteral("line"), numberText(cost) + QStringLiteral(" Cost • ") + qText(traits)},
+        .championId = qText(data::recordId(champion)),
+        .name = qText(data::recordName(champion)),
+        .imageUrl = resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))),
+        .border = costColor(cost),
+        .line = numberText(cost) + QStringLiteral(" Cost • ") + qText(traits),
     };
+}
+
+QList<ChampionTileValue> championTiles(const data::RecordList& champions, const data::SetData& data)
+{
+    QList<ChampionTileValue> tiles;
+    for (const data::Json* champion : champions) tiles.append(championTile(*champion, data));
+    return tiles;
 }
 
 QStringList traitIconCandidates(const data::Json& trait, std::string_view fallbackKey)

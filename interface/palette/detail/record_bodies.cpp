@@ -19,10 +19,11 @@ namespace {
 
 using data::Json;
 
-QVariantList championTiles(const data::RecordList& champions, const data::SetData& data)
+// The tiles for a body that is still a map.
+QVariantList tileVariants(const data::RecordList& champions, const data::SetData& data)
 {
     QVariantList tiles;
-    for (const Json* champion : champions) tiles.append(championTile(*champion, data));
+    for (const ChampionTileValue& tile : championTiles(champions, data)) tiles.append(QVariant::fromValue(tile));
     return tiles;
 }
 
@@ -67,7 +68,7 @@ QVariantMap itemBody(const Json& item, const data::SetData& data)
         {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")))},
         {QStringLiteral("description"),
          descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
-        {QStringLiteral("holders"), championTiles(data::suggestHoldersForItem(item, data.champions()), data)},
+        {QStringLiteral("holders"), tileVariants(data::suggestHoldersForItem(item, data.champions()), data)},
         {QStringLiteral("buildsInto"), buildsIntoEntries(item, data)},
     };
 }
@@ -100,23 +101,23 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
         {QStringLiteral("description"),
          descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},
         {QStringLiteral("traits"), traits},
-        {QStringLiteral("champions"), championTiles(related.champions, data)},
+        {QStringLiteral("champions"), tileVariants(related.champions, data)},
         {QStringLiteral("items"), itemEntries(related.items)},
     };
 }
 
-QVariantMap traitBody(const Json& trait, const data::SetData& data)
+TraitBodyValue traitBody(const Json& trait, const data::SetData& data)
 {
     QStringList breakpoints;
     if (const Json* stored = data::listField(trait, "breakpoints"))
         for (const Json& breakpoint : *stored) breakpoints.append(numberText(breakpoint));
     return {
-        {QStringLiteral("name"), qText(data::recordName(trait))},
-        {QStringLiteral("imageUrl"), imageOf(trait)},
-        {QStringLiteral("typeChip"), qText(data::capitalized(data::stringField(trait, "type")))},
-        {QStringLiteral("description"), traitDescription(trait)},
-        {QStringLiteral("breakpoints"), breakpoints},
-        {QStringLiteral("champions"), championTiles(data::championsOfTrait(trait, data), data)},
+        .name = qText(data::recordName(trait)),
+        .imageUrl = QUrl(imageOf(trait)),
+        .typeLabel = qText(data::capitalized(data::stringField(trait, "type"))),
+        .description = traitDescription(trait),
+        .breakpoints = breakpoints,
+        .champions = championTiles(data::championsOfTrait(trait, data), data),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/json.h"
 #include "data/set_data.h"
+#include "palette/detail/body_values.h"
 
 #include <QVariantMap>
 
@@ -15,8 +16,6 @@ QVariantMap itemBody(const data::Json& item, const data::SetData& data);
 // {name, imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
 // description (rich text with effects), traits [{name, iconUrl, description}], champions (tiles), items}.
 QVariantMap augmentBody(const data::Json& augment, const data::SetData& data);
-// {name, imageUrl, typeChip (empty for none), description (with effects), breakpoints (texts), champions
-// (tiles of the champions that carry it, cheapest first)}.
-QVariantMap traitBody(const data::Json& trait, const data::SetData& data);
+TraitBodyValue traitBody(const data::Json& trait, const data::SetData& data);
 
 } // namespace qorvid::palette::detail
