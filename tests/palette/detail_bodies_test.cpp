@@ -14,6 +14,7 @@
 #include "tests/state/case_name.h"
 
 #include <QColor>
+#include <QMetaProperty>
 #include <QStringList>
 #include <QVariantList>
 
@@ -38,10 +39,20 @@ const Json& record(const qorvid::data::RecordViews& views, std::string_view id)
 
 std::string text(const QVariant& value) { return value.toString().toStdString(); }
 
+// A field of an entry, whether a map or a typed value.
+QVariant field(const QVariant& entry, const char* key)
+{
+    if (const QMetaObject* type = entry.metaType().metaObject()) {
+        const int index = type->indexOfProperty(key);
+        return index < 0 ? QVariant() : type->property(index).readOnGadget(entry.constData());
+    }
+    return entry.toMap().value(QString::fromLatin1(key));
+}
+
 std::vector<std::string> texts(const QVariant& list, const char* key = nullptr)
 {
     std::vector<std::string> out;
-    for (const QVariant& entry : list.toList()) out.push_back(text(key ? entry.toMap().value(QString::fromLatin1(key)) : entry));
+    for (const QVariant& entry : list.toList()) out.push_back(text(key ? field(entry, key) : entry));
     return out;
 }
 
@@ -143,19 +154,19 @@ TEST(ChampionBody, TraitChipWithoutBreakpointsHasNoBreakpointsLine)
 TEST(ItemBody, TitlesRecipesStatsAndHolders)
 {
     const Json nameless = {{"id", "mystery_box"}, {"name", p::DetailKind::None}, {"recipe", {"tft_item_bfsword", "no_such_item"}}, {"stats", Json::object()}};
-    const QVariantMap body = dt::itemBody(nameless, data());
-    EXPECT_EQ(text(body.value("title")), "Mystery Box");
-    EXPECT_EQ(texts(body.value("recipe"), "id"), (std::vector<std::string>{"tft_item_bfsword"})) << "unknown components are skipped";
-    EXPECT_TRUE(body.value("statList").value<p::StatListValue>().empty);
+    const dt::ItemBodyValue body = dt::itemBody(nameless, data());
+    EXPECT_EQ(body.title, "Mystery Box");
+    ASSERT_EQ(body.recipe.size(), 1) << "unknown components are skipped";
+    EXPECT_EQ(body.recipe.front().id, "tft_item_bfsword");
+    EXPECT_TRUE(body.statList.empty);
 
-    const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
-    EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
+    const dt::ItemBodyValue edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
+    EXPECT_TRUE(edge.recipe.isEmpty() || edge.recipe.size() == 2);
     // Attack Damage dealers by the game's role, no summon, no tank.
     std::vector<std::string> holders;
-    for (const QVariant& tile : edge.value("holders").toList()) holders.push_back(tile.value<dt::ChampionTileValue>().name.toStdString());
+    for (const dt::ChampionTileValue& tile : edge.holders) holders.push_back(tile.name.toStdString());
     EXPECT_EQ(holders, (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
-    const dt::ChampionTileValue kindred = edge.value("holders").toList().front().value<dt::ChampionTileValue>();
-    EXPECT_TRUE(kindred.line.startsWith("5 Cost • "));
+    EXPECT_TRUE(edge.holders.front().line.startsWith("5 Cost • "));
 }
 
 TEST(AugmentBody, ChipsByTierAndRating)
@@ -204,13 +215,12 @@ TEST(RecordBodies, ListATraitsChampionsAndWhatAComponentBuildsInto)
         lastCost = cost;
     }
 
-    const QVariantList built = dt::itemBody(record(data().items(), "tft_item_bfsword"), data()).value("buildsInto").toList();
     std::vector<std::string> pairs;
-    for (const QVariant& entry : built)
-        pairs.push_back(text(entry.toMap().value("partnerName")) + " → " + text(entry.toMap().value("itemName")));
+    for (const dt::BuildsIntoValue& entry : dt::itemBody(record(data().items(), "tft_item_bfsword"), data()).buildsInto)
+        pairs.push_back(entry.partner.name.toStdString() + " → " + entry.itemName.toStdString());
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), "B.F. Sword → Deathblade"), pairs.end());
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), "Sparring Gloves → Infinity Edge"), pairs.end());
-    EXPECT_TRUE(dt::itemBody(record(data().items(), "tft_item_infinityedge"), data()).value("buildsInto").toList().isEmpty())
+    EXPECT_TRUE(dt::itemBody(record(data().items(), "tft_item_infinityedge"), data()).buildsInto.isEmpty())
         << "a finished item builds into nothing";
 }
 

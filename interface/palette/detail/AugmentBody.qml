@@ -129,7 +129,7 @@ Column {
             Repeater {
                 model: root.body.items
                 ItemTile {
-                    required property var modelData
+                    required property itemEntryValue modelData
                     entry: modelData
                     frameColor: Theme.augmentItemFrame
                     hoverFrameColor: Theme.augmentItemFrameHover

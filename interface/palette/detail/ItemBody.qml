@@ -2,10 +2,10 @@ import QtQuick
 import Qorvid.Palette
 
 // The item body: header with the large icon and name, then Recipe, Builds Into (a component's), Stats,
-// Description and Recommended Holders. `body` is DetailController.body for an item.
+// Description and Recommended Holders.
 Column {
     id: root
-    property var body: ({})
+    property itemBodyValue body
     spacing: 16
 
     Row {
@@ -31,7 +31,7 @@ Column {
             Repeater {
                 model: root.body.recipe
                 Column {
-                    required property var modelData
+                    required property itemEntryValue modelData
                     objectName: "recipeComponent"
                     spacing: 4
                     ItemIcon {
@@ -59,7 +59,7 @@ Column {
                 // "+ partner = item": this component with the partner makes the item.
                 Row {
                     id: entry
-                    required property var modelData
+                    required property buildsIntoValue modelData
                     objectName: "buildsIntoEntry"
                     width: (root.width - 8) / 2
                     spacing: 8

@@ -6,7 +6,7 @@ import Qorvid.Palette
 Column {
     id: tile
     objectName: "itemTile"
-    property var entry: ({})
+    property itemEntryValue entry
     property color frameColor
     property color hoverFrameColor
 
@@ -39,6 +39,6 @@ Column {
     TileName {
         id: name
         width: Theme.tileNameWidth
-        text: tile.entry.name !== undefined ? tile.entry.name : ""
+        text: tile.entry.name
     }
 }

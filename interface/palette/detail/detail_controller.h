@@ -24,8 +24,9 @@ class DetailController final : public QObject {
     Q_PROPERTY(qorvid::palette::DetailKinds::Kind kind READ kind NOTIFY recordChanged)
     // What the kind's body shows, finished (see the bodies' presenters in this folder).
     Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
-    // The trait body; empty while the record is no trait.
+    // The typed bodies; each is empty while the record is of another kind.
     Q_PROPERTY(qorvid::palette::detail::TraitBodyValue traitBody READ traitBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::ItemBodyValue itemBody READ itemBody NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
@@ -36,6 +37,7 @@ public:
     DetailKind kind() const;
     QVariantMap body() const { return body_; }
     detail::TraitBodyValue traitBody() const { return traitBody_; }
+    detail::ItemBodyValue itemBody() const { return itemBody_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
@@ -55,6 +57,7 @@ private:
     data::SetDataPtr data_;
     QVariantMap body_;
     detail::TraitBodyValue traitBody_;
+    detail::ItemBodyValue itemBody_;
     state::StoreSubscription subscription_;
 };
 

@@ -44,19 +44,25 @@ QVariantMap chipVariant(const QString& label, const styles::PillStyle& style)
         {QStringLiteral("text"), qColor(style.text)}, {QStringLiteral("border"), qColor(style.border)}};
 }
 
-QVariantMap itemEntry(const data::Json& item)
+ItemEntryValue itemEntry(const data::Json& item)
 {
     const data::Json* stats = memberOf(item, "stats");
     const bool radiant = isTrue(item, "isRadiant");
     return {
-        {QStringLiteral("id"), qText(data::recordId(item))},
-        {QStringLiteral("name"), qText(data::recordName(item))},
-        {QStringLiteral("imageUrl"), qText(data::stringField(item, "imageUrl"))},
-        {QStringLiteral("isRadiant"), radiant},
-        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : data::Json(), radiant))},
-        {QStringLiteral("description"),
-         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr))},
+        .id = qText(data::recordId(item)),
+        .name = qText(data::recordName(item)),
+        .imageUrl = qText(data::stringField(item, "imageUrl")),
+        .isRadiant = radiant,
+        .statList = statListValue(stats ? *stats : data::Json(), radiant),
+        .description = descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr)),
     };
+}
+
+QVariantList itemEntryVariants(const data::RecordList& items)
+{
+    QVariantList entries;
+    for (const data::Json* item : items) entries.append(QVariant::fromValue(itemEntry(*item)));
+    return entries;
 }
 
 ChampionTileValue championTile(const data::Json& champion, const data::SetData& data)

@@ -28,9 +28,10 @@ QString numberText(const data::Json& value);
 // "Breakpoints: 2 / 4 / 6", or empty when the trait has none.
 QString breakpointsLine(const data::Json& trait);
 
-// An item for an ItemIcon and its tooltip: {id, name, imageUrl, isRadiant, statList, description} (the
-// description rendered without effects).
-QVariantMap itemEntry(const data::Json& item);
+// An item for an ItemIcon and its card.
+ItemEntryValue itemEntry(const data::Json& item);
+// The same for a body that is still a map: a list of ItemEntryValue.
+QVariantList itemEntryVariants(const data::RecordList& items);
 // A champion's tile, its line being the cost, " Cost •" and the display names of its traits.
 ChampionTileValue championTile(const data::Json& champion, const data::SetData& data);
 // The tiles of the champions, in their order.

@@ -27,23 +27,13 @@ QVariantList tileVariants(const data::RecordList& champions, const data::SetData
     return tiles;
 }
 
-QVariantList itemEntries(const data::RecordList& items)
-{
-    QVariantList entries;
-    for (const Json* item : items) entries.append(itemEntry(*item));
-    return entries;
-}
-
 // What a component builds into: each finished item with the other component of its recipe.
-QVariantList buildsIntoEntries(const Json& component, const data::SetData& data)
+QList<BuildsIntoValue> buildsIntoEntries(const Json& component, const data::SetData& data)
 {
-    QVariantList entries;
+    QList<BuildsIntoValue> entries;
     for (const data::BuildsInto& built : data::buildsInto(component, data)) {
         if (!built.partner) continue;
-        entries.append(QVariantMap{{QStringLiteral("partner"), itemEntry(*built.partner)},
-                                   {QStringLiteral("partnerName"), qText(data::recordName(*built.partner))},
-                                   {QStringLiteral("item"), itemEntry(*built.item)},
-                                   {QStringLiteral("itemName"), qText(data::recordName(*built.item))}});
+        entries.append({.partner = itemEntry(*built.partner), .item = itemEntry(*built.item), .itemName = qText(data::recordName(*built.item))});
     }
     return entries;
 }
@@ -52,24 +42,23 @@ QString imageOf(const Json& record) { return resolveAssetUrl(qText(data::stringF
 
 } // namespace
 
-QVariantMap itemBody(const Json& item, const data::SetData& data)
+ItemBodyValue itemBody(const Json& item, const data::SetData& data)
 {
     const std::string_view name = data::recordName(item);
-    QVariantList recipe;
+    QList<ItemEntryValue> recipe;
     if (const Json* components = data::listField(item, "recipe"))
         for (const Json& id : *components)
             if (const Json* component = id.is_string() ? data.itemById(id.get_ref<const std::string&>()) : nullptr)
                 recipe.append(itemEntry(*component));
     const Json* stats = memberOf(item, "stats");
     return {
-        {QStringLiteral("title"), name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name)},
-        {QStringLiteral("item"), itemEntry(item)},
-        {QStringLiteral("recipe"), recipe},
-        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")))},
-        {QStringLiteral("description"),
-         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
-        {QStringLiteral("holders"), tileVariants(data::suggestHoldersForItem(item, data.champions()), data)},
-        {QStringLiteral("buildsInto"), buildsIntoEntries(item, data)},
+        .title = name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name),
+        .item = itemEntry(item),
+        .recipe = recipe,
+        .statList = statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")),
+        .description = descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects"))),
+        .holders = championTiles(data::suggestHoldersForItem(item, data.champions()), data),
+        .buildsInto = buildsIntoEntries(item, data),
     };
 }
 
@@ -102,7 +91,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
          descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},
         {QStringLiteral("traits"), traits},
         {QStringLiteral("champions"), tileVariants(related.champions, data)},
-        {QStringLiteral("items"), itemEntries(related.items)},
+        {QStringLiteral("items"), itemEntryVariants(related.items)},
     };
 }
 
