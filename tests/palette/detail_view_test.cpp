@@ -14,6 +14,8 @@
 #include "tests/state/fixed_clock.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -260,6 +262,10 @@ TEST_P(DetailViewNames, EveryTileShowsItsName)
         QQuickItem* name = window.find(QStringLiteral("tileName"), tile);
         ASSERT_NE(name, nullptr) << "a tile without its name";
         shown.push_back(name->property("text").toString().toStdString());
+        // Each word fits on a line, so a name wraps only between its words.
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        for (const QString& word : name->property("text").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), name->width()) << word.toStdString() << " breaks inside the word";
         named.push_back(nameOf(tile->property("entry").isValid() ? tile->property("entry") : tile->property("modelData")));
     }
     EXPECT_EQ(shown, GetParam().expected.empty() ? named : GetParam().expected);
