@@ -14,6 +14,7 @@
 #include "tests/state/case_name.h"
 
 #include <QColor>
+#include <QMetaProperty>
 #include <QStringList>
 #include <QVariantList>
 
@@ -38,10 +39,20 @@ const Json& record(const qorvid::data::RecordViews& views, std::string_view id)
 
 std::string text(const QVariant& value) { return value.toString().toStdString(); }
 
+// A field of an entry, whether a map or a typed value.
+QVariant field(const QVariant& entry, const char* key)
+{
+    if (const QMetaObject* type = entry.metaType().metaObject()) {
+        const int index = type->indexOfProperty(key);
+        return index < 0 ? QVariant() : type->property(index).readOnGadget(entry.constData());
+    }
+    return entry.toMap().value(QString::fromLatin1(key));
+}
+
 std::vector<std::string> texts(const QVariant& list, const char* key = nullptr)
 {
     std::vector<std::string> out;
-    for (const QVariant& entry : list.toList()) out.push_back(text(key ? entry.toMap().value(QString::fromLatin1(key)) : entry));
+    for (const QVariant& entry : list.toList()) out.push_back(text(key ? field(entry, key) : entry));
     return out;
 }
 
@@ -143,17 +154,19 @@ TEST(ChampionBody, TraitChipWithoutBreakpointsHasNoBreakpointsLine)
 TEST(ItemBody, TitlesRecipesStatsAndHolders)
 {
     const Json nameless = {{"id", "mystery_box"}, {"name", p::DetailKind::None}, {"recipe", {"tft_item_bfsword", "no_such_item"}}, {"stats", Json::object()}};
-    const QVariantMap body = dt::itemBody(nameless, data());
-    EXPECT_EQ(text(body.value("title")), "Mystery Box");
-    EXPECT_EQ(texts(body.value("recipe"), "id"), (std::vector<std::string>{"tft_item_bfsword"})) << "unknown components are skipped";
-    EXPECT_TRUE(body.value("statList").value<p::StatListValue>().empty);
+    const dt::ItemBodyValue body = dt::itemBody(nameless, data());
+    EXPECT_EQ(body.title, "Mystery Box");
+    ASSERT_EQ(body.recipe.size(), 1) << "unknown components are skipped";
+    EXPECT_EQ(body.recipe.front().id, "tft_item_bfsword");
+    EXPECT_TRUE(body.statList.empty);
 
-    const QVariantMap edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
-    EXPECT_TRUE(edge.value("recipe").toList().isEmpty() || edge.value("recipe").toList().size() == 2);
+    const dt::ItemBodyValue edge = dt::itemBody(record(data().items(), "tft_item_infinityedge"), data());
+    EXPECT_TRUE(edge.recipe.isEmpty() || edge.recipe.size() == 2);
     // Attack Damage dealers by the game's role, no summon, no tank.
-    EXPECT_EQ(texts(edge.value("holders"), "name"), (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
-    const QVariantMap kindred = edge.value("holders").toList().front().toMap();
-    EXPECT_EQ(text(kindred.value("line")).rfind("5 Cost • ", 0), 0u);
+    std::vector<std::string> holders;
+    for (const dt::ChampionTileValue& tile : edge.holders) holders.push_back(tile.name.toStdString());
+    EXPECT_EQ(holders, (std::vector<std::string>{"Kindred", "Yunara", "Draven", "Vayne", "Aphelios"}));
+    EXPECT_TRUE(edge.holders.front().line.startsWith("5 Cost • "));
 }
 
 TEST(AugmentBody, ChipsByTierAndRating)
@@ -185,30 +198,29 @@ TEST(AugmentBody, RelatesTheTraitsItsDescriptionNames)
 
 TEST(TraitBody, TypeChipAndBreakpoints)
 {
-    const QVariantMap typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
-    EXPECT_EQ(text(typed.value("typeChip")), "Class");
-    EXPECT_EQ(typed.value("breakpoints").toStringList(), (QStringList{"2", "4", "6"}));
-    EXPECT_EQ(text(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).value("typeChip")), "");
+    const dt::TraitBodyValue typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
+    EXPECT_EQ(typed.typeLabel, "Class");
+    EXPECT_EQ(typed.breakpoints, (QStringList{"2", "4", "6"}));
+    EXPECT_EQ(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).typeLabel, "");
 }
 
 TEST(RecordBodies, ListATraitsChampionsAndWhatAComponentBuildsInto)
 {
-    const QVariantList champions = dt::traitBody(record(data().traits(), "TFT16_Sorcerer"), data()).value("champions").toList();
+    const QList<dt::ChampionTileValue> champions = dt::traitBody(record(data().traits(), "TFT16_Sorcerer"), data()).champions;
     ASSERT_FALSE(champions.isEmpty()) << "the Arcanists";
     int lastCost = 0;
-    for (const QVariant& tile : champions) {
-        const int cost = std::stoi(text(tile.toMap().value("line"))); // "2 Cost • Arcanist, …"
+    for (const dt::ChampionTileValue& tile : champions) {
+        const int cost = tile.line.section(QLatin1Char(' '), 0, 0).toInt(); // "2 Cost • Arcanist, …"
         EXPECT_GE(cost, lastCost) << "cheapest first";
         lastCost = cost;
     }
 
-    const QVariantList built = dt::itemBody(record(data().items(), "tft_item_bfsword"), data()).value("buildsInto").toList();
     std::vector<std::string> pairs;
-    for (const QVariant& entry : built)
-        pairs.push_back(text(entry.toMap().value("partnerName")) + " → " + text(entry.toMap().value("itemName")));
+    for (const dt::BuildsIntoValue& entry : dt::itemBody(record(data().items(), "tft_item_bfsword"), data()).buildsInto)
+        pairs.push_back(entry.partner.name.toStdString() + " → " + entry.itemName.toStdString());
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), "B.F. Sword → Deathblade"), pairs.end());
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), "Sparring Gloves → Infinity Edge"), pairs.end());
-    EXPECT_TRUE(dt::itemBody(record(data().items(), "tft_item_infinityedge"), data()).value("buildsInto").toList().isEmpty())
+    EXPECT_TRUE(dt::itemBody(record(data().items(), "tft_item_infinityedge"), data()).buildsInto.isEmpty())
         << "a finished item builds into nothing";
 }
 

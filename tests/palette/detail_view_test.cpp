@@ -14,6 +14,9 @@
 #include "tests/state/fixed_clock.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -209,6 +212,83 @@ TEST(DetailViewSections, ChampionShowsItsFourCellsAndItemsByPairing)
     EXPECT_EQ(window.all(QStringLiteral("itemTile")).size(), 6u);
     EXPECT_EQ(window.all(QStringLiteral("traitChip")).size(), 3u);
     EXPECT_EQ(window.find(QStringLiteral("manaText"))->property("text").toString(), "0 / 40");
+    window.store().setSelectedItem(nullptr);
+}
+
+// The tiles of each body say under them what they show, and a comp's trait chips read "Arcanist 3": a
+// keyboard player never hovers, so no name may need the pointer.
+struct NamesCase {
+    const char* what;
+    Json record;
+    const char* tile;                   // the object name of the body's tiles
+    std::vector<std::string> expected;  // the names the tiles show in order; empty: the names of their entries
+};
+
+void PrintTo(const NamesCase& c, std::ostream* out) { *out << c.what; }
+
+std::vector<NamesCase> namesCases()
+{
+    const auto& set = *palette_test::compiledInData();
+    return {
+        {"recipe", compiledIn(set.items(), "tft_item_infinityedge"), "recipeComponent", {"B.F. Sword", "Sparring Gloves"}},
+        {"recommended holders", compiledIn(set.items(), "tft_item_infinityedge"), "championTile", {}},
+        {"recommended items", compiledIn(set.champions(), "tft16_briar"), "itemTile", {}},
+        {"an augment's champions", compiledIn(set.augments(), "TFT16_Augment_RumbleCarry"), "championTile", {}},
+        {"a trait's champions", compiledIn(set.traits(), "TFT16_Sorcerer"), "championTile", {}},
+    };
+}
+
+// The name field of what a tile shows, a map or a typed value.
+std::string nameOf(const QVariant& entry)
+{
+    if (const QMetaObject* type = entry.metaType().metaObject()) {
+        const int name = type->indexOfProperty("name");
+        return name < 0 ? std::string() : type->property(name).readOnGadget(entry.constData()).toString().toStdString();
+    }
+    return entry.toMap().value(QStringLiteral("name")).toString().toStdString();
+}
+
+class DetailViewNames : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(DetailViewNames, EveryTileShowsItsName)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(GetParam().record);
+    const std::vector<QQuickItem*> tiles = window.all(QString::fromLatin1(GetParam().tile));
+    ASSERT_FALSE(tiles.empty());
+    std::vector<std::string> shown;
+    std::vector<std::string> named;
+    for (QQuickItem* tile : tiles) {
+        QQuickItem* name = window.find(QStringLiteral("tileName"), tile);
+        ASSERT_NE(name, nullptr) << "a tile without its name";
+        shown.push_back(name->property("text").toString().toStdString());
+        // Each word fits on a line, so a name wraps only between its words.
+        const QFontMetricsF metrics(name->property("font").value<QFont>());
+        for (const QString& word : name->property("text").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), name->width()) << word.toStdString() << " breaks inside the word";
+        named.push_back(nameOf(tile->property("entry").isValid() ? tile->property("entry") : tile->property("modelData")));
+    }
+    EXPECT_EQ(shown, GetParam().expected.empty() ? named : GetParam().expected);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string()), 0);
+    EXPECT_EQ(window.badTexts(), std::vector<std::string>{});
+    window.store().setSelectedItem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetailViewNames, testing::ValuesIn(namesCases()), [](const auto& info) { return caseName(info.param.what); });
+
+TEST(DetailViewNames, ACompsTraitChipsReadNameAndCount)
+{
+    DetailWindow& window = DetailWindow::instance();
+    window.show(compiledIn(palette_test::compiledInData()->comps(), "arcanist-shurima"));
+    std::vector<std::string> chips;
+    for (QQuickItem* chip : window.all(QStringLiteral("activeTrait"))) {
+        QQuickItem* name = window.find(QStringLiteral("activeTraitName"), chip);
+        QQuickItem* count = window.find(QStringLiteral("activeTraitCount"), chip);
+        ASSERT_TRUE(name && count);
+        chips.push_back(name->property("text").toString().toStdString() + " " + count->property("text").toString().toStdString());
+    }
+    ASSERT_GE(chips.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(chips.begin(), chips.begin() + 2), (std::vector<std::string>{"Arcanist 3", "Juggernaut 2"}));
     window.store().setSelectedItem(nullptr);
 }
 

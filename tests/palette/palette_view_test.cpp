@@ -122,6 +122,17 @@ struct PaletteWindow {
         return out;
     }
 
+    // Whether `drawn` puts a pixel into the area of `below`: the window with and without it, compared there.
+    bool drawsOver(QQuickItem* drawn, QQuickItem* below)
+    {
+        const QRect area = below->mapRectToScene(below->boundingRect()).toAlignedRect();
+        const QImage with = view.grabWindow().copy(area);
+        drawn->setVisible(false);
+        const QImage without = view.grabWindow().copy(area);
+        drawn->setVisible(true);
+        return with != without;
+    }
+
     // Keeps a picture of the window under the test output directory.
     void keepPicture(const std::string& name)
     {
@@ -488,6 +499,8 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
 
     EXPECT_EQ(window.texts("checklistTitle"), std::vector<std::string>{"Get Started with Qorvid"});
     EXPECT_EQ(window.texts("checklistCount"), std::vector<std::string>{"0/6"});
+    // The lines fade in one frame after another: counted once they all show.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.visible("checklistOpenLine").size() >= 6u; }, 5'000));
     EXPECT_EQ(window.visible("checklistOpenLine").size(), 6u);
     EXPECT_TRUE(window.visible("checklistCompletedToggle").empty()) << "no toggle while nothing is done";
     EXPECT_EQ(window.visible("welcomeLine").size(), 1u);
@@ -505,6 +518,13 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
     QTest::qWait(50);
     EXPECT_EQ(window.texts("browserRowName"), (std::vector<std::string>{"Jinx", "Ahri"}));
     EXPECT_EQ(window.texts("browserRowPill", "label"), (std::vector<std::string>{"Champion", "Champion"}));
+    // Each name is drawn beside its record's picture, none over it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.visible("browserRowPicture").size() == 2u; }, 5'000)) << "the pictures show";
+    const std::vector<QQuickItem*> pictures = window.visible("browserRowPicture");
+    const std::vector<QQuickItem*> names = window.visible("browserRowName");
+    ASSERT_EQ(names.size(), pictures.size());
+    for (std::size_t row = 0; row < names.size(); ++row)
+        EXPECT_FALSE(window.drawsOver(names[row], pictures[row])) << window.texts("browserRowName")[row] << " is drawn over its picture";
     EXPECT_TRUE(window.visible("welcomeLine").empty());
     EXPECT_EQ(window.texts("checklistCount"), std::vector<std::string>{"1/6"}) << "the favorite ticked its task";
     EXPECT_EQ(window.texts("checklistCompletedText"), std::vector<std::string>{"1 completed"});

@@ -128,11 +128,12 @@ QImage championTile(const data::AssetEntry& entry, QSize size)
     return tile(size, {cost, isLight(cost) ? darkText : lightText}, initialsOf(QString::fromStdString(entry.title)), false);
 }
 
+// The card's colors only: the detail view writes the champion's name over the splash, so a name drawn
+// into the picture would show twice.
 QImage splashCard(const data::AssetEntry& entry, QSize size)
 {
     QImage image = blank(size);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     const data::Rgb rgb = data::costRgb(entry.cost);
     const QColor cost(rgb.red, rgb.green, rgb.blue);
     const QRectF box(0, 0, size.width(), size.height());
@@ -140,18 +141,6 @@ QImage splashCard(const data::AssetEntry& entry, QSize size)
     gradient.setColorAt(0, cost.darker(140));
     gradient.setColorAt(1, cardShade);
     painter.fillRect(box, gradient);
-    const QString title = QString::fromStdString(entry.title);
-    // The initials large and faint on the right, the name on the left.
-    QColor faint = cost.lighter(120);
-    faint.setAlphaF(0.25);
-    drawCenteredText(painter, QRectF(box.width() * 0.5, 0, box.width() * 0.5, box.height()), initialsOf(title), 0.6, faint);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(8, static_cast<int>(box.height() * 0.14)));
-    painter.setFont(font);
-    painter.setPen(lightText);
-    painter.drawText(box.adjusted(box.width() * 0.06, 0, -box.width() * 0.06, -box.height() * 0.12),
-                     Qt::AlignLeft | Qt::AlignBottom, title);
     return image;
 }
 

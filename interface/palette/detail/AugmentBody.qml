@@ -115,7 +115,7 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.champions
-                ChampionTile { required property var modelData; entry: modelData }
+                ChampionTile { required property championTileValue modelData; entry: modelData }
             }
         }
     }
@@ -129,7 +129,7 @@ Column {
             Repeater {
                 model: root.body.items
                 ItemTile {
-                    required property var modelData
+                    required property itemEntryValue modelData
                     entry: modelData
                     frameColor: Theme.augmentItemFrame
                     hoverFrameColor: Theme.augmentItemFrameHover

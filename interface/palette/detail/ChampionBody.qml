@@ -321,7 +321,7 @@ Grid {
                 Repeater {
                     model: root.body.items
                     ItemTile {
-                        required property var modelData
+                        required property itemEntryValue modelData
                         entry: modelData
                         frameColor: Theme.championItemFrame
                         hoverFrameColor: Theme.championItemFrameHover

@@ -149,6 +149,16 @@ Column {
                             sources: traitChip.modelData.iconUrls
                         }
                         Text {
+                            objectName: "activeTraitName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: traitChip.modelData.name
+                            textFormat: Text.PlainText
+                            color: Theme.textWhite
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                        }
+                        Text {
+                            objectName: "activeTraitCount"
                             anchors.verticalCenter: parent.verticalCenter
                             text: traitChip.modelData.count
                             textFormat: Text.PlainText

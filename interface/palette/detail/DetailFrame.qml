@@ -79,9 +79,9 @@ FocusScope {
         }
     }
     Component { id: championBody; ChampionBody { body: DetailController.body } }
-    Component { id: itemBody; ItemBody { body: DetailController.body } }
+    Component { id: itemBody; ItemBody { body: DetailController.itemBody } }
     Component { id: augmentBody; AugmentBody { body: DetailController.body } }
-    Component { id: traitBody; TraitBody { body: DetailController.body } }
+    Component { id: traitBody; TraitBody { body: DetailController.traitBody } }
     Component { id: compBody; CompBody { body: DetailController.body } }
     Component { id: gameInfoBody; GameInfoBody { body: DetailController.body } }
 

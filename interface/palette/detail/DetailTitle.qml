@@ -1,7 +1,8 @@
 import QtQuick
 import Qorvid.Palette
 
-// The name of the record a body shows: 24 px bold white over a soft dark shadow, wrapping when long.
+// The name of the record a body shows: 24 px bold white, wrapping when long, over a soft dark shade
+// around its words (a blurred shadow, not a second copy of the text).
 Item {
     id: title
     property alias text: label.text
@@ -10,16 +11,20 @@ Item {
     Accessible.role: Accessible.Heading
     Accessible.name: text
 
-    Text {
-        x: 0
-        y: 2
-        width: title.width
-        text: label.text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+    Shadow {
+        target: words
+        blurRadius: 8
+        verticalOffset: 2
+        cornerRadius: 6
         color: Theme.titleShadow
-        font: label.font
-        Accessible.ignored: true
+        // The words cover a part of the box only.
+        shapeOpacity: 0.3
+    }
+    // Where the words are drawn.
+    Item {
+        id: words
+        width: label.contentWidth
+        height: label.contentHeight
     }
     Text {
         id: label

@@ -2,10 +2,10 @@ import QtQuick
 import Qorvid.Palette
 
 // The item body: header with the large icon and name, then Recipe, Builds Into (a component's), Stats,
-// Description and Recommended Holders. `body` is DetailController.body for an item.
+// Description and Recommended Holders.
 Column {
     id: root
-    property var body: ({})
+    property itemBodyValue body
     spacing: 16
 
     Row {
@@ -30,11 +30,19 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.recipe
-                ItemIcon {
-                    required property var modelData
+                Column {
+                    required property itemEntryValue modelData
                     objectName: "recipeComponent"
-                    item: modelData
-                    size: "md"
+                    spacing: 4
+                    ItemIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        item: parent.modelData
+                        size: "md"
+                    }
+                    TileName {
+                        width: Theme.tileNameWidth
+                        text: parent.modelData.name
+                    }
                 }
             }
         }
@@ -51,7 +59,7 @@ Column {
                 // "+ partner = item": this component with the partner makes the item.
                 Row {
                     id: entry
-                    required property var modelData
+                    required property buildsIntoValue modelData
                     objectName: "buildsIntoEntry"
                     width: (root.width - 8) / 2
                     spacing: 8
@@ -115,7 +123,7 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.holders
-                ChampionTile { required property var modelData; entry: modelData }
+                ChampionTile { required property championTileValue modelData; entry: modelData }
             }
         }
     }

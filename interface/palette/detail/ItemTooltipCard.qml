@@ -4,13 +4,13 @@ import Qorvid.Palette
 // The card over a recommended item: its name in bold, its stats and its description.
 HoverCard {
     id: card
-    property var entry: ({})
+    property itemEntryValue entry
     delay: Theme.tooltipDelay
     fullWidth: true
 
     Text {
         width: card.maxContentWidth
-        text: card.entry.name !== undefined ? card.entry.name : ""
+        text: card.entry.name
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.textWhite
@@ -19,14 +19,11 @@ HoverCard {
     }
     StatList {
         width: card.maxContentWidth
-        Binding on presentation {
-            when: card.entry.statList !== undefined
-            value: card.entry.statList
-        }
+        presentation: card.entry.statList
     }
     Text {
         width: card.maxContentWidth
-        text: card.entry.description !== undefined ? card.entry.description : ""
+        text: card.entry.description
         textFormat: Text.RichText
         wrapMode: Text.Wrap
         color: Theme.text

@@ -3,10 +3,9 @@ import Qorvid.Palette
 
 // The trait body: header with icon, name and type chip, then the description, the breakpoints and the
 // champions that carry it.
-// `body` is DetailController.body for a trait.
 Column {
     id: root
-    property var body: ({})
+    property traitBodyValue body
     spacing: 16
 
     Row {
@@ -34,7 +33,7 @@ Column {
             }
             DetailChip {
                 objectName: "typeChip"
-                label: root.body.typeChip
+                label: root.body.typeLabel
                 visible: label !== ""
             }
         }
@@ -80,7 +79,7 @@ Column {
             spacing: 8
             Repeater {
                 model: root.body.champions
-                ChampionTile { required property var modelData; entry: modelData }
+                ChampionTile { required property championTileValue modelData; entry: modelData }
             }
         }
     }

@@ -113,8 +113,7 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
         statLine("critDamage", "Crit Dmg", "Crit Damage", percentOf(statOf(champion, "critMultiplier"))),
     };
 
-    QVariantList items;
-    for (const Json* item : data::suggestItemsForChampion(champion, data.items())) items.append(itemEntry(*item));
+    const QVariantList items = itemEntryVariants(data::suggestItemsForChampion(champion, data.items()));
 
     const std::string_view name = data::recordName(champion);
     return {

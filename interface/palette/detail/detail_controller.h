@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/actions/record_actions.h"
+#include "palette/detail/body_values.h"
 #include "palette/detail/detail_kind.h"
 #include "state/app_store.h"
 
@@ -23,6 +24,9 @@ class DetailController final : public QObject {
     Q_PROPERTY(qorvid::palette::DetailKinds::Kind kind READ kind NOTIFY recordChanged)
     // What the kind's body shows, finished (see the bodies' presenters in this folder).
     Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
+    // The typed bodies; each is empty while the record is of another kind.
+    Q_PROPERTY(qorvid::palette::detail::TraitBodyValue traitBody READ traitBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::ItemBodyValue itemBody READ itemBody NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
@@ -32,6 +36,8 @@ public:
     bool hasTeamCode() const;
     DetailKind kind() const;
     QVariantMap body() const { return body_; }
+    detail::TraitBodyValue traitBody() const { return traitBody_; }
+    detail::ItemBodyValue itemBody() const { return itemBody_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
@@ -50,6 +56,8 @@ private:
     state::RecordPtr record_;
     data::SetDataPtr data_;
     QVariantMap body_;
+    detail::TraitBodyValue traitBody_;
+    detail::ItemBodyValue itemBody_;
     state::StoreSubscription subscription_;
 };
 

@@ -44,33 +44,46 @@ QVariantMap chipVariant(const QString& label, const styles::PillStyle& style)
         {QStringLiteral("text"), qColor(style.text)}, {QStringLiteral("border"), qColor(style.border)}};
 }
 
-QVariantMap itemEntry(const data::Json& item)
+ItemEntryValue itemEntry(const data::Json& item)
 {
     const data::Json* stats = memberOf(item, "stats");
     const bool radiant = isTrue(item, "isRadiant");
     return {
-        {QStringLiteral("id"), qText(data::recordId(item))},
-        {QStringLiteral("name"), qText(data::recordName(item))},
-        {QStringLiteral("imageUrl"), qText(data::stringField(item, "imageUrl"))},
-        {QStringLiteral("isRadiant"), radiant},
-        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : data::Json(), radiant))},
-        {QStringLiteral("description"),
-         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr))},
+        .id = qText(data::recordId(item)),
+        .name = qText(data::recordName(item)),
+        .imageUrl = qText(data::stringField(item, "imageUrl")),
+        .isRadiant = radiant,
+        .statList = statListValue(stats ? *stats : data::Json(), radiant),
+        .description = descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), nullptr)),
     };
 }
 
-QVariantMap championTile(const data::Json& champion, const data::SetData& data)
+QVariantList itemEntryVariants(const data::RecordList& items)
+{
+    QVariantList entries;
+    for (const data::Json* item : items) entries.append(QVariant::fromValue(itemEntry(*item)));
+    return entries;
+}
+
+ChampionTileValue championTile(const data::Json& champion, const data::SetData& data)
 {
     const double cost = data::numberField(champion, "cost").value_or(0);
     const data::Json* keys = data::listField(champion, "traits");
     const std::string traits = keys ? data::traitDisplayNames(*keys, data.traits()) : std::string();
     return {
-        {QStringLiteral("championId"), qText(data::recordId(champion))},
-        {QStringLiteral("name"), qText(data::recordName(champion))},
-        {QStringLiteral("imageUrl"), resolveAssetUrl(qText(data::stringField(champion, "imageUrl")))},
-        {QStringLiteral("border"), costColor(cost)},
-        {QStringLiteral("line"), numberText(cost) + QStringLiteral(" Cost • ") + qText(traits)},
+        .championId = qText(data::recordId(champion)),
+        .name = qText(data::recordName(champion)),
+        .imageUrl = resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))),
+        .border = costColor(cost),
+        .line = numberText(cost) + QStringLiteral(" Cost • ") + qText(traits),
     };
+}
+
+QList<ChampionTileValue> championTiles(const data::RecordList& champions, const data::SetData& data)
+{
+    QList<ChampionTileValue> tiles;
+    for (const data::Json* champion : champions) tiles.append(championTile(*champion, data));
+    return tiles;
 }
 
 QStringList traitIconCandidates(const data::Json& trait, std::string_view fallbackKey)

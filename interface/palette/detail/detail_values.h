@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/json.h"
+#include "data/pairing.h"
 #include "data/set_data.h"
+#include "palette/detail/body_values.h"
 #include "palette/rows/row_styles.h"
 #include "services/qt_text.h"
 
@@ -26,12 +28,14 @@ QString numberText(const data::Json& value);
 // "Breakpoints: 2 / 4 / 6", or empty when the trait has none.
 QString breakpointsLine(const data::Json& trait);
 
-// An item for an ItemIcon and its tooltip: {id, name, imageUrl, isRadiant, statList, description} (the
-// description rendered without effects).
-QVariantMap itemEntry(const data::Json& item);
-// A champion tile: {championId, name, imageUrl (resolved; empty for none), border, line}, the line being
-// the cost, " Cost •" and the display names of its traits.
-QVariantMap championTile(const data::Json& champion, const data::SetData& data);
+// An item for an ItemIcon and its card.
+ItemEntryValue itemEntry(const data::Json& item);
+// The same for a body that is still a map: a list of ItemEntryValue.
+QVariantList itemEntryVariants(const data::RecordList& items);
+// A champion's tile, its line being the cost, " Cost •" and the display names of its traits.
+ChampionTileValue championTile(const data::Json& champion, const data::SetData& data);
+// The tiles of the champions, in their order.
+QList<ChampionTileValue> championTiles(const data::RecordList& champions, const data::SetData& data);
 // A trait chip's icon addresses, tried in order until one loads: the icon by the trait's name, its
 // imageUrl, else the icon path of `fallbackKey`.
 QStringList traitIconCandidates(const data::Json& trait, std::string_view fallbackKey);

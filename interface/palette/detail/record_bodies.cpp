@@ -19,30 +19,21 @@ namespace {
 
 using data::Json;
 
-QVariantList championTiles(const data::RecordList& champions, const data::SetData& data)
+// The tiles for a body that is still a map.
+QVariantList tileVariants(const data::RecordList& champions, const data::SetData& data)
 {
     QVariantList tiles;
-    for (const Json* champion : champions) tiles.append(championTile(*champion, data));
+    for (const ChampionTileValue& tile : championTiles(champions, data)) tiles.append(QVariant::fromValue(tile));
     return tiles;
 }
 
-QVariantList itemEntries(const data::RecordList& items)
-{
-    QVariantList entries;
-    for (const Json* item : items) entries.append(itemEntry(*item));
-    return entries;
-}
-
 // What a component builds into: each finished item with the other component of its recipe.
-QVariantList buildsIntoEntries(const Json& component, const data::SetData& data)
+QList<BuildsIntoValue> buildsIntoEntries(const Json& component, const data::SetData& data)
 {
-    QVariantList entries;
+    QList<BuildsIntoValue> entries;
     for (const data::BuildsInto& built : data::buildsInto(component, data)) {
         if (!built.partner) continue;
-        entries.append(QVariantMap{{QStringLiteral("partner"), itemEntry(*built.partner)},
-                                   {QStringLiteral("partnerName"), qText(data::recordName(*built.partner))},
-                                   {QStringLiteral("item"), itemEntry(*built.item)},
-                                   {QStringLiteral("itemName"), qText(data::recordName(*built.item))}});
+        entries.append({.partner = itemEntry(*built.partner), .item = itemEntry(*built.item), .itemName = qText(data::recordName(*built.item))});
     }
     return entries;
 }
@@ -51,24 +42,23 @@ QString imageOf(const Json& record) { return resolveAssetUrl(qText(data::stringF
 
 } // namespace
 
-QVariantMap itemBody(const Json& item, const data::SetData& data)
+ItemBodyValue itemBody(const Json& item, const data::SetData& data)
 {
     const std::string_view name = data::recordName(item);
-    QVariantList recipe;
+    QList<ItemEntryValue> recipe;
     if (const Json* components = data::listField(item, "recipe"))
         for (const Json& id : *components)
             if (const Json* component = id.is_string() ? data.itemById(id.get_ref<const std::string&>()) : nullptr)
                 recipe.append(itemEntry(*component));
     const Json* stats = memberOf(item, "stats");
     return {
-        {QStringLiteral("title"), name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name)},
-        {QStringLiteral("item"), itemEntry(item)},
-        {QStringLiteral("recipe"), recipe},
-        {QStringLiteral("statList"), QVariant::fromValue(statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")))},
-        {QStringLiteral("description"),
-         descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects")))},
-        {QStringLiteral("holders"), championTiles(data::suggestHoldersForItem(item, data.champions()), data)},
-        {QStringLiteral("buildsInto"), buildsIntoEntries(item, data)},
+        .title = name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name),
+        .item = itemEntry(item),
+        .recipe = recipe,
+        .statList = statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")),
+        .description = descriptionRichText(data::renderItemDescription(data::stringField(item, "description"), memberOf(item, "effects"))),
+        .holders = championTiles(data::suggestHoldersForItem(item, data.champions()), data),
+        .buildsInto = buildsIntoEntries(item, data),
     };
 }
 
@@ -100,23 +90,23 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
         {QStringLiteral("description"),
          descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},
         {QStringLiteral("traits"), traits},
-        {QStringLiteral("champions"), championTiles(related.champions, data)},
-        {QStringLiteral("items"), itemEntries(related.items)},
+        {QStringLiteral("champions"), tileVariants(related.champions, data)},
+        {QStringLiteral("items"), itemEntryVariants(related.items)},
     };
 }
 
-QVariantMap traitBody(const Json& trait, const data::SetData& data)
+TraitBodyValue traitBody(const Json& trait, const data::SetData& data)
 {
     QStringList breakpoints;
     if (const Json* stored = data::listField(trait, "breakpoints"))
         for (const Json& breakpoint : *stored) breakpoints.append(numberText(breakpoint));
     return {
-        {QStringLiteral("name"), qText(data::recordName(trait))},
-        {QStringLiteral("imageUrl"), imageOf(trait)},
-        {QStringLiteral("typeChip"), qText(data::capitalized(data::stringField(trait, "type")))},
-        {QStringLiteral("description"), traitDescription(trait)},
-        {QStringLiteral("breakpoints"), breakpoints},
-        {QStringLiteral("champions"), championTiles(data::championsOfTrait(trait, data), data)},
+        .name = qText(data::recordName(trait)),
+        .imageUrl = QUrl(imageOf(trait)),
+        .typeLabel = qText(data::capitalized(data::stringField(trait, "type"))),
+        .description = traitDescription(trait),
+        .breakpoints = breakpoints,
+        .champions = championTiles(data::championsOfTrait(trait, data), data),
     };
 }
 

@@ -2,21 +2,18 @@
 
 #include "data/json.h"
 #include "data/set_data.h"
+#include "palette/detail/body_values.h"
 
 #include <QVariantMap>
 
 // The bodies of items, augments and traits: a header with picture and name, then their sections.
 namespace qorvid::palette::detail {
 
-// {title, item (for the ItemIcon), recipe (item entries of the known component ids), statList,
-// description (rich text with effects), holders (champion tiles), buildsInto [{partner, partnerName, item,
-// itemName}] (what a component makes with each other component; empty for a finished item)}.
-QVariantMap itemBody(const data::Json& item, const data::SetData& data);
+// The recipe lists the known components only.
+ItemBodyValue itemBody(const data::Json& item, const data::SetData& data);
 // {name, imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
 // description (rich text with effects), traits [{name, iconUrl, description}], champions (tiles), items}.
 QVariantMap augmentBody(const data::Json& augment, const data::SetData& data);
-// {name, imageUrl, typeChip (empty for none), description (with effects), breakpoints (texts), champions
-// (tiles of the champions that carry it, cheapest first)}.
-QVariantMap traitBody(const data::Json& trait, const data::SetData& data);
+TraitBodyValue traitBody(const data::Json& trait, const data::SetData& data);
 
 } // namespace qorvid::palette::detail

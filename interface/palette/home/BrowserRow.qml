@@ -35,6 +35,7 @@ ListEntry {
     }
     RoundedImage {
         id: picture
+        objectName: "browserRowPicture"
         width: 32
         height: 32
         radius: 6
@@ -45,7 +46,8 @@ ListEntry {
     }
     Text {
         objectName: "browserRowName"
-        anchors.left: picture.loaded ? picture.right : marker.right
+        // Beside the picture while one shows (its stand-in too), never over it.
+        anchors.left: picture.visible ? picture.right : marker.right
         anchors.leftMargin: 12
         anchors.right: pill.left
         anchors.rightMargin: 12

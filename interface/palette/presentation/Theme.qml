@@ -103,6 +103,9 @@ QtObject {
     readonly property int textSmall: 12
     readonly property int textBody: 14
     readonly property int textSearch: 18
+    // The width of a name under a tile of a detail body: the longest one-word names ("Bloodthirster") fit
+    // on a line, longer names wrap between words.
+    readonly property int tileNameWidth: 84
 
     // The settings view: slate cards, a blue refresh and a red reset
     readonly property color settingsCardFill: alpha(NamedColors.slate800, 0.5)

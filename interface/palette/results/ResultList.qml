@@ -77,46 +77,68 @@ ListView {
             }
         }
         DelegateChoice { roleValue: EntryType.Answer; AnswerEntry {} }
+        DelegateChoice { roleValue: EntryType.Heading; OtherEntry { GroupHeading { text: parent.heading } } }
+        DelegateChoice { roleValue: EntryType.ScopeSuggestion; OtherEntry { Suggestion {} } }
+        DelegateChoice { roleValue: EntryType.SubfilterSuggestion; OtherEntry { Suggestion {} } }
         DelegateChoice {
-            // Every other entry loads the view of its type; the views read the entry's roles through their Loader.
-            Loader {
-                id: entry
-                required property int index
-                required property int entryType
-                required property string heading
-                required property bool disabled
-                required property string title
-                required property string subtitle
-                required property string icon
-                required property string iconColor
-                required property string keycap
-                required property url imageUrl
-                readonly property bool highlighted: index === list.highlightIndex
-
-                width: list.width - list.leftMargin - list.rightMargin
-                height: item ? item.implicitHeight : 0
-                // A delegate waiting in the reuse pool is no part of the list.
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
-
-                sourceComponent: {
-                    switch (entryType) {
-                    case EntryType.Heading: return headingRow
-                    case EntryType.ScopeSuggestion:
-                    case EntryType.SubfilterSuggestion: return suggestionRow
-                    case EntryType.SystemUpdate: return systemRow
-                    case EntryType.EmptyNotice: return emptyNotice
-                    case EntryType.Checklist: return checklist
-                    case EntryType.Welcome: return welcomeLine
-                    case EntryType.BrowserRecord: return browserRow
-                    case EntryType.Category:
-                    case EntryType.Command: return categoryRow
-                    case EntryType.SettingsView: return settingsView
-                    default: return null
-                    }
+            roleValue: EntryType.SystemUpdate
+            OtherEntry {
+                SystemRow {
+                    entryIndex: parent.index
+                    highlighted: parent.highlighted
+                    disabled: parent.disabled
+                    title: parent.title
+                    detail: parent.subtitle
                 }
             }
         }
+        DelegateChoice {
+            roleValue: EntryType.EmptyNotice
+            OtherEntry { EmptyNotice { title: parent.title; detail: parent.subtitle } }
+        }
+        DelegateChoice { roleValue: EntryType.Checklist; OtherEntry { OnboardingChecklist {} } }
+        DelegateChoice { roleValue: EntryType.Welcome; OtherEntry { WelcomeLine { text: parent.title } } }
+        DelegateChoice {
+            roleValue: EntryType.BrowserRecord
+            OtherEntry {
+                BrowserRow {
+                    entryIndex: parent.index
+                    highlighted: parent.highlighted
+                    name: parent.title
+                    typePill: parent.subtitle
+                    glyph: parent.icon
+                    imageUrl: parent.imageUrl
+                }
+            }
+        }
+        DelegateChoice { roleValue: EntryType.Category; OtherEntry { Category {} } }
+        DelegateChoice { roleValue: EntryType.Command; OtherEntry { Category {} } }
+        DelegateChoice { roleValue: EntryType.SettingsView; OtherEntry { SettingsPanel {} } }
+    }
+
+    // An entry that is neither a result row nor an answer: the entry's roles, which its one view reads
+    // through its parent, the list's width and the view's height. The list reuses it only for an entry of
+    // the same type; while it waits in the reuse pool it is no part of the list.
+    component OtherEntry: Item {
+        id: frame
+        required property int index
+        required property string heading
+        required property bool disabled
+        required property string title
+        required property string subtitle
+        required property string icon
+        required property string iconColor
+        required property string keycap
+        required property url imageUrl
+        readonly property bool highlighted: index === ListView.view.highlightIndex
+        readonly property Item view: children.length > 0 ? children[0] : null
+
+        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        height: view ? view.implicitHeight : 0
+        ListView.onPooled: visible = false
+        ListView.onReused: visible = true
+
+        Binding { target: frame.view; property: "width"; value: frame.width }
     }
 
     // A result row of any kind: the list entry around it (highlight fill and ring, hover fill, choosing
@@ -144,53 +166,21 @@ ListView {
         ]
     }
 
-    Component { id: headingRow; GroupHeading { text: parent.heading } }
-    Component {
-        id: suggestionRow
-        SuggestionRow {
-            entryIndex: parent.index
-            highlighted: parent.highlighted
-            title: parent.title
-            subtitle: parent.subtitle
-            icon: parent.icon
-            iconColor: parent.iconColor
-            keycap: parent.keycap
-        }
+    component Suggestion: SuggestionRow {
+        entryIndex: parent.index
+        highlighted: parent.highlighted
+        title: parent.title
+        subtitle: parent.subtitle
+        icon: parent.icon
+        iconColor: parent.iconColor
+        keycap: parent.keycap
     }
-    Component {
-        id: systemRow
-        SystemRow {
-            entryIndex: parent.index
-            highlighted: parent.highlighted
-            disabled: parent.disabled
-            title: parent.title
-            detail: parent.subtitle
-        }
+    component Category: CategoryRow {
+        entryIndex: parent.index
+        highlighted: parent.highlighted
+        label: parent.title
+        subtitle: parent.subtitle
+        icon: parent.icon
+        iconColor: parent.iconColor
     }
-    Component { id: emptyNotice; EmptyNotice { title: parent.title; detail: parent.subtitle } }
-    Component { id: checklist; OnboardingChecklist {} }
-    Component { id: welcomeLine; WelcomeLine { text: parent.title } }
-    Component {
-        id: browserRow
-        BrowserRow {
-            entryIndex: parent.index
-            highlighted: parent.highlighted
-            name: parent.title
-            typePill: parent.subtitle
-            glyph: parent.icon
-            imageUrl: parent.imageUrl
-        }
-    }
-    Component {
-        id: categoryRow
-        CategoryRow {
-            entryIndex: parent.index
-            highlighted: parent.highlighted
-            label: parent.title
-            subtitle: parent.subtitle
-            icon: parent.icon
-            iconColor: parent.iconColor
-        }
-    }
-    Component { id: settingsView; SettingsPanel {} }
 }
