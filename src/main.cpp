@@ -1,4 +1,5 @@
 #include "lib/host_application.h"
+#include "lib/process_end.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -6,5 +7,5 @@ Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
 
 int main(int argc, char** argv)
 {
-    return qorvid::host::runHost(argc, argv);
+    qorvid::host::endProcess(qorvid::host::runHost(argc, argv));
 }

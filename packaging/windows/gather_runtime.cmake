@@ -1,10 +1,11 @@
 # Gathers the runnable Windows folder: the programs, the QML modules the views import (found by
 # qmlimportscanner: each module's qmldir and plugin; their QML is compiled into the plugin), the Qt
 # plugins named in PLUGINS, then every DLL those files load that is not part of Windows (the Qt DLLs and
-# the MinGW runtime), followed to the end through the import tables. Nothing else goes in.
+# the MinGW runtime), followed to the end through the import tables. Nothing else goes in. Every program
+# and DLL is stripped of its symbols (the build folder keeps the unstripped programs for reading a crash).
 #   cmake -DOUT=<folder> -DFILES=<file;...> -DQT_PREFIX=<Windows Qt> -DPLUGINS=<folder/name.dll;...>
 #         -DQML_ROOT=<folder of our QML> -DIMPORT_SCANNER=<qmlimportscanner> -DOBJDUMP=<objdump>
-#         -DDLL_DIRS=<folder;...> -P gather_runtime.cmake
+#         -DSTRIP=<strip> -DDLL_DIRS=<folder;...> -P gather_runtime.cmake
 # Each list may come joined with "|" instead of ";".
 cmake_minimum_required(VERSION 3.24)
 foreach(list_name IN ITEMS FILES PLUGINS DLL_DIRS)
@@ -84,3 +85,11 @@ while(pending)
     endforeach()
   endforeach()
 endwhile()
+
+file(GLOB_RECURSE binaries "${OUT}/*.exe" "${OUT}/*.dll")
+foreach(binary IN LISTS binaries)
+  execute_process(COMMAND "${STRIP}" --strip-unneeded "${binary}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot strip ${binary}")
+  endif()
+endforeach()

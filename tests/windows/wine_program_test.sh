@@ -23,6 +23,9 @@ install_dir="$local_app_data/Programs/Qorvid"
 storage="$app_data/$app_id/local-storage.json"
 # A refresh never reaches the public game-data mirror from a test: port 9 (discard) refuses.
 export QORVID_MIRROR_URL=http://127.0.0.1:9
+# How long the program may take to react to a key or a request: Wine on a loaded machine (a CI runner,
+# builds beside it) takes seconds where Windows takes milliseconds. A bound, not a measure.
+reaction_s=30
 # Qt's messages (QML errors among them) on the standard error, not the Windows debugger channel.
 export QT_FORCE_STDERR_LOGGING=1
 
@@ -106,7 +109,7 @@ give_focus() {
     local attempt
     for attempt in 1 2 3 4 5; do
         found_shown_palette || "$wine" "$install_dir/qorvid.exe" --show || fail "qorvid.exe --show ended with status $?"
-        wait_until 10 "the palette to be shown" found_shown_palette
+        wait_until "$reaction_s" "the palette to be shown" found_shown_palette
         is_active "$palette" || xdotool windowactivate "$palette" 2>/dev/null || true
         sleep 0.5
         keeps_focus && return 0
@@ -142,7 +145,7 @@ sleep 2
 second_status=0
 timeout -k 5 60 "$wine" "$install_dir/qorvid.exe" >"$work_dir/second.out" 2>"$work_dir/second.err" || second_status=$?
 ((second_status == 0)) || fail "the second start ended with status $second_status: $(cat "$work_dir/second.err")"
-wait_until 10 "the second start to show the first one's palette" found_shown_palette
+wait_until "$reaction_s" "the second start to show the first one's palette" found_shown_palette
 is_running "$pid" || fail "the first qorvid.exe ended"
 [ "$(shown_palette_count)" = 1 ] || fail "a second palette window appeared"
 note "the second start handed over and ended with status 0"
@@ -162,10 +165,10 @@ note "\"ahri\" drew rows: $row_pixels pixels (no results: $empty_pixels)"
 
 is_shown_with_focus "$palette" || typed_into_palette "ahri"
 keys ctrl+f
-wait_until 10 "Ahri stored as a favorite in %APPDATA%" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
+wait_until "$reaction_s" "Ahri stored as a favorite in %APPDATA%" stored '\\"id\\":\\"tft16_ahri\\",\\"type\\":\\"champion\\"'
 note "Ctrl+F stored Ahri as a favorite in $storage"
 keys Return
-wait_until 10 "Enter to open Ahri (a recent search beside the favorite)" stored_twice tft16_ahri
+wait_until "$reaction_s" "Enter to open Ahri (a recent search beside the favorite)" stored_twice tft16_ahri
 sleep 1.5
 picture detail
 is_viewable "$palette" || fail "Enter hid the palette"
@@ -173,16 +176,16 @@ is_viewable "$palette" || fail "Enter hid the palette"
 note "the hotkey"
 give_focus
 keys ctrl+shift+i
-wait_until 10 "Ctrl+Shift+I to hide the palette" is_hidden "$palette"
+wait_until "$reaction_s" "Ctrl+Shift+I to hide the palette" is_hidden "$palette"
 # Wine sees keys only while one of its windows has the focus: a Windows program stands in for the game.
 "$wine" notepad.exe >"$work_dir/notepad.log" 2>&1 &
 notepad_pid=$!
 started_pids+=("$notepad_pid")
 wait_until 60 "Notepad's window" notepad_window
 xdotool windowactivate "$notepad" 2>/dev/null || true
-wait_until 10 "Notepad to have the focus" is_active "$notepad"
+wait_until "$reaction_s" "Notepad to have the focus" is_active "$notepad"
 keys ctrl+shift+i
-wait_until 10 "Ctrl+Shift+I to show the palette again" found_shown_palette
+wait_until "$reaction_s" "Ctrl+Shift+I to show the palette again" found_shown_palette
 note "Ctrl+Shift+I showed the palette over Notepad"
 
 note "--quit"
