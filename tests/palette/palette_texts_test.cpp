@@ -6,6 +6,7 @@
 #include "palette/home/category_browser.h"
 #include "palette/icons/lucide_glyphs.h"
 #include "palette/results/scope_glyphs.h"
+#include "palette/search/placeholder_animation.h"
 #include "palette/search/footer_texts.h"
 #include "palette/search/placeholder_steps.h"
 #include "palette/search/search_chrome.h"
@@ -14,6 +15,7 @@
 #include "state/resources_catalog.h"
 #include "state/tabs.h"
 
+#include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
 
@@ -23,6 +25,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace p = qorvid::palette;
 namespace s = qorvid::state;
@@ -215,6 +219,27 @@ TEST(LucideGlyphs, TheIconSetHoldsEveryIconTheProgramDraws)
     }
     ASSERT_GT(files, 0) << "the views' sources are found";
     for (const std::string& key : keys) EXPECT_NE(p::lucideCodePoint(key), 0u) << key;
+}
+
+// After its rounds the placeholder rests on the first phrase, whole, and changes no more; shown again it
+// starts new rounds. (One round in a scope of two phrases, on the real timer.)
+TEST(PlaceholderAnimation, RestsOnTheFirstPhraseAfterItsRoundsAndStartsAgainWhenShown)
+{
+    offscreenApplication();
+    p::PlaceholderAnimation placeholder("Linux", 1);
+    placeholder.setScope(s::scope::items);
+    const QString first = QString::fromStdString(p::placeholderPhrases("Linux", s::scope::items).front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placeholder.isResting(); }, 40'000)) << "the round ends";
+    EXPECT_EQ(placeholder.text(), first);
+    QSignalSpy changes(&placeholder, &p::PlaceholderAnimation::textChanged);
+    QTest::qWait(p::placeholderHoldMs + p::placeholderTypeMs * 4);
+    EXPECT_EQ(changes.count(), 0) << "resting, nothing changes";
+
+    placeholder.setRunning(false);
+    placeholder.setRunning(true);
+    EXPECT_FALSE(placeholder.isResting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() > 0; }, p::placeholderHoldMs * 2))
+        << "shown again, it animates";
 }
 
 } // namespace
