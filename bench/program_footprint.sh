@@ -15,17 +15,25 @@ memory() {
     awk -v label="$1" '/^Rss:/ {rss = $2} /^Pss:/ {pss = $2}
         END {printf "%-24s RSS %6.1f MiB  Pss %6.1f MiB\n", label, rss / 1024, pss / 1024}' "/proc/$pid/smaps_rollup"
 }
+# Context switches per thread ("TID COUNT" lines): a thread that ends between two snapshots drops out of
+# both, a thread that starts counts from zero.
 switches() {
-    cat /proc/"$pid"/task/*/status 2>/dev/null | awk '/ctxt_switches:/ {n += $2} END {print n}'
+    local task
+    for task in /proc/"$pid"/task/*; do
+        awk -v tid="${task##*/}" '/ctxt_switches:/ {n += $2} END {print tid, n}' "$task/status" 2>/dev/null || true
+    done
 }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 idle() {
-    local s0 c0 s1 c1 seconds=10
-    s0=$(switches); c0=$(cpu_ticks)
+    local c0 c1 seconds=10
+    switches >"$work_dir/switches-before"; c0=$(cpu_ticks)
     sleep "$seconds"
-    s1=$(switches); c1=$(cpu_ticks)
-    awk -v label="$1" -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$seconds" -v hz="$(getconf CLK_TCK)" \
-        'BEGIN {printf "%-24s %6.1f wake-ups/s  CPU %5.2f %%\n", label, s / t, 100 * c / hz / t}'
+    switches >"$work_dir/switches-after"; c1=$(cpu_ticks)
+    awk -v label="$1" -v c=$((c1 - c0)) -v t="$seconds" -v hz="$(getconf CLK_TCK)" '
+        NR == FNR {before[$1] = $2; next}
+        {s += $2 - ($1 in before ? before[$1] : 0)}
+        END {printf "%-24s %6.1f wake-ups/s  CPU %5.2f %%\n", label, s / t, 100 * c / hz / t}' \
+        "$work_dir/switches-before" "$work_dir/switches-after"
 }
 libraries() {
     local widgets=no tls=no
