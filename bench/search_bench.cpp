@@ -1,5 +1,6 @@
 // searchAll over the compiled-in set-16 document, for the queries players type: short and long names,
-// typos, initials, short names and nonsense. Each query reports the median and the 99th percentile of
+// typos, initials, short names and nonsense; each also with every description read (a description
+// filter that passes all), the scan the filter saves. Each query reports the median and the 99th percentile of
 // single calls beside Google Benchmark's mean, in microseconds of the thread's own processor time, so
 // that other programs taking the processor do not count.
 #include "bench/percentile.h"
@@ -25,26 +26,41 @@ double threadMicroseconds()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-void searchAllBench(benchmark::State& state, const char* query)
+// The lists searchAll takes, over views of the compiled-in document and the resources catalog.
+struct SearchLists {
+    std::vector<qorvid::data::RecordViews> views;
+    std::vector<std::vector<const qorvid::data::RecordView*>> lists;
+
+    explicit SearchLists(bool readEveryDescription)
+    {
+        static const auto set = qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData());
+        views = {set->champions(), set->items(),    set->augments(),     set->traits(),
+                 set->comps(),     set->gameInfo(), s::resourceViews()};
+        for (auto& list : views) {
+            if (readEveryDescription)
+                for (auto& view : list) view.descriptionPairs = qorvid::data::BigramMask::full();
+            lists.push_back(s::allOf(list));
+        }
+    }
+};
+
+void search(benchmark::State& state, const char* query, bool readEveryDescription)
 {
-    const auto set = qorvid::data::makeSetData(qorvid::data::loadCompiledInSetData());
-    const auto champions = s::allOf(set->champions());
-    const auto items = s::allOf(set->items());
-    const auto augments = s::allOf(set->augments());
-    const auto traits = s::allOf(set->traits());
-    const auto comps = s::allOf(set->comps());
-    const auto gameInfo = s::allOf(set->gameInfo());
-    const auto resources = s::allOf(s::resourceViews());
+    const SearchLists in(readEveryDescription);
+    const auto& l = in.lists;
     std::vector<double> samples;
     for (auto _ : state) {
         const double started = threadMicroseconds();
-        auto results = s::searchAll(query, champions, items, augments, traits, comps, gameInfo, resources);
+        auto results = s::searchAll(query, l[0], l[1], l[2], l[3], l[4], l[5], l[6]);
         benchmark::DoNotOptimize(results);
         samples.push_back(threadMicroseconds() - started);
     }
     state.counters["median_us"] = qorvid::bench::percentile(samples, 0.5);
     state.counters["p99_us"] = qorvid::bench::percentile(samples, 0.99);
 }
+
+void searchAllBench(benchmark::State& state, const char* query) { search(state, query, false); }
+void searchAllFullScanBench(benchmark::State& state, const char* query) { search(state, query, true); }
 
 } // namespace
 
@@ -59,3 +75,15 @@ BENCHMARK_CAPTURE(searchAllBench, initials_three, "nlr");
 BENCHMARK_CAPTURE(searchAllBench, short_name, "j4");
 BENCHMARK_CAPTURE(searchAllBench, punctuation, "bf sword");
 BENCHMARK_CAPTURE(searchAllBench, nonsense, "qwzxvbn");
+
+BENCHMARK_CAPTURE(searchAllFullScanBench, one_character, "a");
+BENCHMARK_CAPTURE(searchAllFullScanBench, prefix, "ahr");
+BENCHMARK_CAPTURE(searchAllFullScanBench, name, "jinx");
+BENCHMARK_CAPTURE(searchAllFullScanBench, two_words, "infinity edge");
+BENCHMARK_CAPTURE(searchAllFullScanBench, typo, "ahir");
+BENCHMARK_CAPTURE(searchAllFullScanBench, typo_two_words, "infinty edge");
+BENCHMARK_CAPTURE(searchAllFullScanBench, initials, "ie");
+BENCHMARK_CAPTURE(searchAllFullScanBench, initials_three, "nlr");
+BENCHMARK_CAPTURE(searchAllFullScanBench, short_name, "j4");
+BENCHMARK_CAPTURE(searchAllFullScanBench, punctuation, "bf sword");
+BENCHMARK_CAPTURE(searchAllFullScanBench, nonsense, "qwzxvbn");

@@ -26,7 +26,10 @@ RecordView RecordView::of(const Json& record)
     view.radiant = radiant != record.end() && radiant->is_boolean() && radiant->get<bool>();
     const auto description = record.find("description");
     view.hasDescription = description != record.end() && description->is_string();
-    if (view.hasDescription) view.lowerDescription = toLower(description->get_ref<const std::string&>());
+    if (view.hasDescription) {
+        view.lowerDescription = toLower(description->get_ref<const std::string&>());
+        view.descriptionPairs = BigramMask::of(view.lowerDescription);
+    }
     if (const Json* keywords = listField(record, "keywords")) {
         for (const Json& keyword : *keywords)
             if (keyword.is_string()) view.lowerKeywords.emplace_back(toLower(keyword.get_ref<const std::string&>()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/bigram_mask.h"
 #include "data/json.h"
 #include "data/search_name.h"
 
@@ -33,6 +34,7 @@ struct RecordView {
     bool radiant = false;                      // an item whose `isRadiant` is true
     bool hasDescription = false;               // a string `description` is present
     std::string lowerDescription;
+    BigramMask descriptionPairs;               // of lowerDescription: rejects most queries unread
     std::vector<LowerText> lowerKeywords;      // string entries of `keywords`
     LowerText lowerCategory;                   // the `category` member
 

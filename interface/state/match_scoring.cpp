@@ -1,11 +1,11 @@
 #include "state/match_scoring.h"
 
 #include "data/text_case.h"
+#include "state/description_match.h"
 #include "state/one_edit.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -160,25 +160,9 @@ int bestKeywordScore(const RecordView& view, const Query& query)
     return best;
 }
 
-bool isDescriptionWordCharacter(char c)
+int descriptionScore(const RecordView& view, const DescriptionQuery& query)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return std::isalnum(byte) || byte == '_' || byte >= 0x80;
-}
-
-// The query as a whole word of the description: "augment" inside a markup name such as
-// "TFT_Augment_DeadlierCaps" is no hit.
-int descriptionScore(const RecordView& view, const Query& query)
-{
-    if (!view.hasDescription || query.text.empty()) return 0;
-    const std::string& text = view.lowerDescription;
-    for (std::size_t at = text.find(query.text); at != std::string::npos; at = text.find(query.text, at + 1)) {
-        const std::size_t end = at + query.text.size();
-        if ((at == 0 || !isDescriptionWordCharacter(text[at - 1]))
-            && (end == text.size() || !isDescriptionWordCharacter(text[end])))
-            return matchScore::description;
-    }
-    return 0;
+    return descriptionHoldsWord(view, query) ? matchScore::description : 0;
 }
 
 // Scores every record and orders the hits by score, highest first, keeping input order within a score
@@ -215,21 +199,22 @@ SearchResults searchAll(std::string_view query, RecordList champions, RecordList
                         RecordList traits, RecordList comps, RecordList gameInfo, RecordList resources)
 {
     const Query q(query);
+    const DescriptionQuery d(q.text);
     const auto byName = [&q](const RecordView& view) { return nameScore(view.lowerName, view.searchName, q); };
     // A description only counts where nothing else matched: it scores below every other match.
     const auto item = [&](const RecordView& view) {
         int score = byName(view);
-        if (score == 0) score = descriptionScore(view, q);
+        if (score == 0) score = descriptionScore(view, d);
         // A radiant item follows its base item unless the player asks for radiant ones.
         return score > 0 && view.radiant && !q.saysRadiant ? score - 1 : score;
     };
     const auto gameInfoEntry = [&](const RecordView& view) {
         const int score = std::max(byName(view), bestKeywordScore(view, q));
-        return score > 0 ? score : descriptionScore(view, q);
+        return score > 0 ? score : descriptionScore(view, d);
     };
     const auto resource = [&](const RecordView& view) {
         const int score = std::max({byName(view), bestKeywordScore(view, q), plainScore(view.lowerCategory, q)});
-        return score > 0 ? score : descriptionScore(view, q);
+        return score > 0 ? score : descriptionScore(view, d);
     };
     return SearchResults{
         .champions = rank(champions, byName),

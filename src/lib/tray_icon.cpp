@@ -1,5 +1,7 @@
 #include "lib/tray_icon.h"
 
+#include "lib/tray_menu_style.h"
+
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -14,6 +16,7 @@ constexpr int menuClosingGraceMs = 250;
 TrayIcon::TrayIcon(TrayActions actions, QObject* parent)
     : QObject(parent), actions_(std::move(actions)), menu_(std::make_unique<QMenu>())
 {
+    menu_->setStyleSheet(trayMenuStyleSheet());
     // An entry runs a moment after the menu has closed: the menu's keyboard grab ends with focus
     // events of its own, and a palette shown before them would lose the focus to them and hide.
     const auto later = [this](const std::function<void()>& action) {

@@ -2,7 +2,7 @@
 # The tray icon under a real X server with a system tray (trayer): Qorvid's icon appears in the tray;
 # a click on it shows the hidden palette with focus; its menu's "Settings" shows the palette on the
 # settings view, "Update Data" shows the palette, "Quit" ends Qorvid with status 0; the first right-click
-# while the palette is shown opens the menu.
+# while the palette is shown opens the menu, which is drawn dark like the palette.
 # Usage: tray_test.sh QORVID OUTPUT_DIR
 qorvid=$1
 output_dir=$2
@@ -108,6 +108,11 @@ xdotool mouseup 3
 wait_until 5 "the first right-click while the palette is shown to open the menu" found_menu
 note "the first right-click while the palette was shown opened the menu"
 sleep 0.5
+# The menu is drawn like the palette: dark, with light text.
+import -window "$menu" "$output_dir/tray-menu.png"
+menu_lightness=$(convert "$output_dir/tray-menu.png" -colorspace Gray -format '%[fx:round(mean*100)]' info:)
+((menu_lightness < 30)) || fail "the tray menu is light (mean lightness $menu_lightness %), not the palette's dark"
+note "the tray menu is dark like the palette (mean lightness $menu_lightness %; picture: $output_dir/tray-menu.png)"
 xdotool key Escape
 menu_closed() { ! is_viewable "$menu"; }
 wait_until 5 "Escape to close the menu" menu_closed

@@ -2,18 +2,31 @@
 // the placeholder's steps and the icon glyphs.
 
 #include "data/patch_name.h"
+#include "palette/actions/action_entries.h"
+#include "palette/home/category_browser.h"
 #include "palette/icons/lucide_glyphs.h"
+#include "palette/results/scope_glyphs.h"
+#include "palette/search/placeholder_animation.h"
 #include "palette/search/footer_texts.h"
 #include "palette/search/placeholder_steps.h"
 #include "palette/search/search_chrome.h"
 #include "palette/settings/settings_texts.h"
+#include "state/onboarding_tasks.h"
+#include "state/resources_catalog.h"
+#include "state/tabs.h"
 
+#include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
 #include "tests/state/case_name.h"
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace p = qorvid::palette;
 namespace s = qorvid::state;
@@ -174,6 +187,59 @@ TEST(LucideGlyphs, FindTheSystemsIconKeys)
     for (const char* key : {"Layers", "User", "Package", "Zap", "Hexagon", "CircleDot", "Star", "Copy", "Pen",
                             "Trash2", "Search", "List", "RefreshCw", "Gamepad2", "GraduationCap", "LayoutGrid"})
         EXPECT_NE(p::lucideCodePoint(key), 0u) << key;
+}
+
+// The font is cut to the icon set: every icon key the program's tables and views name must be in it,
+// else that icon draws nothing.
+TEST(LucideGlyphs, TheIconSetHoldsEveryIconTheProgramDraws)
+{
+    std::vector<std::string> keys;
+    for (const auto& tab : s::tabs) keys.emplace_back(tab.icon);
+    for (const auto& category : p::browseCategories) keys.emplace_back(category.icon);
+    for (const auto& task : s::onboardingTaskTemplates) keys.emplace_back(task.icon);
+    for (const std::string_view scope : s::searchScopes) keys.emplace_back(p::scopeGlyph(scope).icon);
+    for (const auto& resource : s::resourceViews()) keys.emplace_back(resource.record->value("icon", ""));
+    const qorvid::data::Json comp{{"id", "c"}, {"name", "C"}, {"teamCode", "x"}, {"isCustom", true}};
+    for (const bool favorite : {false, true})
+        for (const auto& entry : p::actionEntries(comp, favorite, "Ctrl")) keys.emplace_back(entry.icon);
+    // The names the views give as text: name: "X", icon: "Copy", fallback: "Globe".
+    const QRegularExpression literal(QStringLiteral(R"re(\b(?:name|icon|fallback)\s*:\s*"([A-Za-z0-9-]+)")re"));
+    QDirIterator qml(QStringLiteral(QORVID_SOURCE_DIR "/interface/palette"), {QStringLiteral("*.qml")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+    int files = 0;
+    while (qml.hasNext()) {
+        QFile file(qml.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        ++files;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = literal.globalMatch(text); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            if (key.front().isUpper()) keys.push_back(key.toStdString());
+        }
+    }
+    ASSERT_GT(files, 0) << "the views' sources are found";
+    for (const std::string& key : keys) EXPECT_NE(p::lucideCodePoint(key), 0u) << key;
+}
+
+// After its rounds the placeholder rests on the first phrase, whole, and changes no more; shown again it
+// starts new rounds. (One round in a scope of two phrases, on the real timer.)
+TEST(PlaceholderAnimation, RestsOnTheFirstPhraseAfterItsRoundsAndStartsAgainWhenShown)
+{
+    offscreenApplication();
+    p::PlaceholderAnimation placeholder("Linux", 1);
+    placeholder.setScope(s::scope::items);
+    const QString first = QString::fromStdString(p::placeholderPhrases("Linux", s::scope::items).front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placeholder.isResting(); }, 40'000)) << "the round ends";
+    EXPECT_EQ(placeholder.text(), first);
+    QSignalSpy changes(&placeholder, &p::PlaceholderAnimation::textChanged);
+    QTest::qWait(p::placeholderHoldMs + p::placeholderTypeMs * 4);
+    EXPECT_EQ(changes.count(), 0) << "resting, nothing changes";
+
+    placeholder.setRunning(false);
+    placeholder.setRunning(true);
+    EXPECT_FALSE(placeholder.isResting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() > 0; }, p::placeholderHoldMs * 2))
+        << "shown again, it animates";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -530,6 +531,8 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
     EXPECT_EQ(window.texts("checklistCompletedText"), std::vector<std::string>{"1 completed"});
     window.keepPicture("home_with_records");
 
+    EXPECT_FALSE(window.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("confetti")))
+        << "no confetti layer before a celebration";
     // Tick the open tasks one by one, each time the first box.
     for (int guard = 0; guard < 6 && !window.visible("checklistTick").empty(); ++guard) {
         window.click(window.visible("checklistTick").front());
@@ -539,10 +542,10 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
     EXPECT_EQ(window.texts("celebrationTitle"), std::vector<std::string>{"All done!"});
     ASSERT_EQ(window.visible("confetti").size(), 1u) << "the confetti flies";
     window.keepPicture("home_celebration");
-    QQuickItem* confetti = window.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("confetti"));
+    const QPointer<QQuickItem> confetti = window.view.rootObject()->findChild<QQuickItem*>(QStringLiteral("confetti"));
     ASSERT_TRUE(confetti);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !confetti->property("running").toBool(); }, 15'000));
-    EXPECT_FALSE(confetti->isVisible()) << "nothing drawn once done";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return confetti.isNull(); }, 15'000))
+        << "the layer and its buffers are released once the pieces have landed";
     EXPECT_TRUE(window.visible("celebrationCard").empty());
     EXPECT_TRUE(window.visible("checklistCard").empty()) << "all done: no card any more";
 

@@ -25,6 +25,11 @@ QString IconFont::glyph(const QString& iconKey, const QString& fallback) const
 {
     char32_t code = lucideCodePoint(iconKey.toStdString());
     if (code == 0 && !fallback.isEmpty()) code = lucideCodePoint(fallback.toStdString());
+    if (code == 0 && !iconKey.isEmpty() && !unknownKeys_.contains(iconKey)) {
+        // An icon left out of the icon set draws nothing; say so once per key.
+        unknownKeys_.insert(iconKey);
+        state::logToConsole("[App] No glyph for the icon \"" + iconKey.toStdString() + "\": add it to the icon set");
+    }
     return code == 0 ? QString() : QString::fromUcs4(&code, 1);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 namespace qorvid::palette {
 
-// The interface's icon set for the views: the Lucide font compiled into the program, and the glyph of
-// each icon key.
+// The interface's icon set for the views: the Lucide font cut to the icon set and compiled into the
+// program, and the glyph of each icon key.
 class IconFont final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString family READ family CONSTANT)
@@ -23,6 +24,7 @@ public:
 
 private:
     QString family_;
+    mutable QSet<QString> unknownKeys_; // keys already reported as missing
 };
 
 } // namespace qorvid::palette

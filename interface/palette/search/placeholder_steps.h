@@ -8,7 +8,8 @@
 
 // The search field's animated placeholder as steps: each phrase is typed a character every 80 ms, held
 // for 2 s, deleted a character every 50 ms, and after a 500 ms pause the next phrase begins; after the
-// last phrase the first comes again.
+// last phrase the first comes again. After a few rounds the first phrase is typed once more and stays:
+// a palette left open is not woken a dozen times a second for a hint already read.
 namespace qorvid::palette {
 
 struct PlaceholderState {
@@ -28,6 +29,7 @@ inline constexpr int placeholderTypeMs = 80;
 inline constexpr int placeholderHoldMs = 2000;
 inline constexpr int placeholderDeleteMs = 50;
 inline constexpr int placeholderPauseMs = 500;
+inline constexpr int placeholderRounds = 2;  // rounds through the phrases each time the field is shown
 
 // The phrases in order; the last names the navigation keys with "opt" on Apple platforms (a platform
 // name matching Mac, iPhone, iPad or iPod) and "alt" elsewhere. In scope "all" the field searches every
