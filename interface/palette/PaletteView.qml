@@ -14,7 +14,7 @@ FocusScope {
 
     Connections {
         target: PaletteController
-        function onFocusSearchRequested() { search.focusField() }
+        function onFocusSearchRequested() { if (!PlannerController.open) search.focusField() }
         function onDeleteQuestionRequested(question) { deleteQuestion.ask(question) }
     }
 

@@ -20,7 +20,8 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       answers_(notifications_),
-      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName, &answers_}),
+      planner_({store_, notifications_, services.clock, services.platformName}),
+      palette_({store_, services.host, actions_, rows_, services.clock, refresh_, services.platformName, &answers_, &planner_}),
       detail_(store_, actions_),
       settingsView_({store_, settings_, services.storage, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
@@ -43,6 +44,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
 
     offerToQml(engine, palette_);
     offerToQml(engine, detail_);
+    offerToQml(engine, planner_);
     offerToQml(engine, answers_);
     offerToQml(engine, notifications_);
     offerToQml(engine, startup_);

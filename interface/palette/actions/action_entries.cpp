@@ -1,6 +1,7 @@
 #include "palette/actions/action_entries.h"
 
 #include "data/text_case.h"
+#include "data/record_kind.h"
 #include "palette/actions/action_kind.h"
 
 namespace qorvid::palette {
@@ -19,6 +20,10 @@ std::vector<ActionEntry> actionEntries(const data::Json& record, bool favorite, 
         entries.push_back({ActionId::RenameComp, "Rename Comp", "Pen", "blue", {mod, "R"}});
         entries.push_back({ActionId::DeleteComp, "Delete Comp", "Trash2", "red", {mod, "⇧", "D"}});
     }
+    if (data::actionKindOf(record) == data::RecordKind::Champion)
+        entries.push_back({ActionId::AddToPlanner, "Add to planner", "LayoutGrid", "blue", {}});
+    if (!teamCodeOf(record).empty())
+        entries.push_back({ActionId::EditInPlanner, "Edit in planner", "LayoutGrid", "blue", {}});
     return entries;
 }
 
