@@ -78,7 +78,7 @@ keys Escape
 settle
 is_shown_with_focus "$palette" || fail "Escape in the planner's empty field hid the palette"
 typed "comp dec"
-keys ctrl+k Up Return
+keys ctrl+k Down Down Down Return # "Edit in planner"
 settle
 picture reopened
 keys BackSpace

@@ -179,7 +179,7 @@ TEST(PlannerView, ABoardTypedInShowsItsTraitsAndCodeAndComesBackSaved)
     // Found by its name, opened from the actions menu, edited and saved in place.
     window.type(std::string(qorvid::data::recordName(saved)).substr(0, 8));
     window.press(Qt::Key_K, Qt::ControlModifier);
-    window.press(Qt::Key_Up); // the menu wraps to its last entry, "Edit in planner"
+    for (int down = 0; down < 3; ++down) window.press(Qt::Key_Down); // "Edit in planner", after "Copy Team Code"
     window.press(Qt::Key_Return);
     ASSERT_EQ(window.visible("plannerView").size(), 1u) << "Edit in planner opens the saved comp";
     EXPECT_EQ(window.planner().board().units(), board.units());

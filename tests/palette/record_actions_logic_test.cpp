@@ -74,8 +74,8 @@ TEST(ActionsMenuEntries, DependOnTheRecord)
     EXPECT_EQ(labelsOf(p::actionEntries(builtInComp, false, "Ctrl")),
               (std::vector<std::string>{"Add to Favorites", "Open in Browser", "Copy Team Code", "Edit in planner"}));
     EXPECT_EQ(labelsOf(p::actionEntries(savedComp, true, "Ctrl")),
-              (std::vector<std::string>{"Remove from Favorites", "Open in Browser", "Copy Team Code", "Rename Comp",
-                                        "Delete Comp", "Edit in planner"}));
+              (std::vector<std::string>{"Remove from Favorites", "Open in Browser", "Copy Team Code", "Edit in planner",
+                                        "Rename Comp", "Delete Comp"}));
 }
 
 TEST(ActionsMenuEntries, ShowGlyphTonesAndKeyCaps)
@@ -86,9 +86,10 @@ TEST(ActionsMenuEntries, ShowGlyphTonesAndKeyCaps)
     EXPECT_EQ(entries[0].keycaps, (std::vector<std::string>{"⌘", "F"}));
     EXPECT_EQ(entries[1].keycaps, (std::vector<std::string>{"⌘", "↵"}));
     EXPECT_EQ(entries[2].keycaps, (std::vector<std::string>{"⌘", "⇧", "C"}));
-    EXPECT_EQ(entries[3].keycaps, (std::vector<std::string>{"⌘", "R"}));
-    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "⇧", "D"}));
-    EXPECT_EQ(entries[4].tone, "red");
+    EXPECT_TRUE(entries[3].keycaps.empty()) << "the planner's entry has no key of its own";
+    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "R"}));
+    EXPECT_EQ(entries[5].keycaps, (std::vector<std::string>{"⌘", "⇧", "D"}));
+    EXPECT_EQ(entries[5].tone, "red");
 }
 
 TEST(ActionsMenuEntries, FilterByLabelIgnoringCase)

@@ -78,7 +78,7 @@ PlannerCatalog::PlannerCatalog(data::SetDataPtr data) : data_(std::move(data))
     for (const data::RecordView& view : data_->champions()) {
         const data::Json& record = *view.record;
         if (!data::isShopChampion(record)) continue;
-        PlannerChampion champion{&view, std::string(data::recordId(record)), std::string(data::trimmed(view.name)),
+        PlannerChampion champion{std::string(data::recordId(record)), std::string(data::trimmed(view.name)),
                                  static_cast<int>(data::numberField(record, "cost").value_or(0)),
                                  data::teamPlannerCodeOf(record), {}};
         if (const data::Json* keys = data::listField(record, "traits"))

@@ -26,7 +26,6 @@ struct PlannerTrait {
 };
 
 struct PlannerChampion {
-    const data::RecordView* view = nullptr;
     std::string id;
     std::string name;
     int cost = 0;
@@ -42,7 +41,6 @@ public:
     explicit PlannerCatalog(data::SetDataPtr data);
 
     const data::SetData& data() const { return *data_; }
-    const data::SetDataPtr& dataPtr() const { return data_; }
     const std::vector<PlannerChampion>& champions() const { return champions_; }
     const std::vector<PlannerTrait>& traits() const { return traits_; }
     const std::vector<std::size_t>& teamUps() const { return teamUps_; } // indexes into traits()
