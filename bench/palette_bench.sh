@@ -18,6 +18,7 @@ for renderer in software software-without-glx opengl; do
     echo "== renderer: $renderer"
     "$build/bench/qorvid_palette_view_bench" --benchmark_filter=TypedCharacterToFrame 2>&1 | grep TypedCharacter
     "$build/bench/qorvid_detail_view_bench" 2>&1 | grep ChosenRecord
+    "$build/bench/qorvid_planner_bench" --benchmark_filter=BoardKeyToFrame 2>&1 | grep BoardKey
     # A process of its own, so the memory is that of 50 queries and nothing else.
     "$build/bench/qorvid_palette_view_bench" --benchmark_filter=ResidentMemoryAfter50Queries 2>&1 | grep Resident
     QORVID_BINARY="$build/src/qorvid" "$build/bench/qorvid_palette_hotkey_bench" 2>&1 | grep Hotkey

@@ -48,8 +48,16 @@ Item {
             PaletteView {
                 id: palette
                 anchors.fill: parent
-                visible: !DetailController.open && !AnswerPresenter.open
-                focus: !DetailController.open && !AnswerPresenter.open
+                visible: !DetailController.open && !AnswerPresenter.open && !PlannerController.open
+                focus: !DetailController.open && !AnswerPresenter.open && !PlannerController.open
+            }
+            Loader {
+                id: planner
+                anchors.fill: parent
+                active: PlannerController.open && !DetailController.open
+                focus: active
+                sourceComponent: PlannerView { focus: true }
+                onLoaded: item.focusField()
             }
             Loader {
                 id: answerDetail
@@ -82,6 +90,7 @@ Item {
     // selected, else the search field.
     function restoreFocus() {
         if (DetailController.open && detail.item) detail.item.forceActiveFocus()
+        else if (PlannerController.open && planner.item) planner.item.focusField()
         else if (AnswerPresenter.open && answerDetail.item) answerDetail.item.forceActiveFocus()
         else palette.focusSearch()
     }
@@ -101,6 +110,11 @@ Item {
     Connections {
         target: AnswerPresenter
         function onOpenChanged() { if (!AnswerPresenter.open) palette.focusSearch() }
+    }
+    // Back from the planner likewise.
+    Connections {
+        target: PlannerController
+        function onOpenChanged() { if (!PlannerController.open) palette.focusSearch() }
     }
 
     ConfettiOverlay {

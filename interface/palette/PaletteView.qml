@@ -12,7 +12,7 @@ FocusScope {
 
     Connections {
         target: PaletteController
-        function onFocusSearchRequested() { search.focusField() }
+        function onFocusSearchRequested() { if (!PlannerController.open) search.focusField() }
         function onQuestionRequested(question) { confirmQuestion.ask(question) }
     }
 

@@ -13,6 +13,7 @@
 #include "state/console_log.h"
 #include "state/host_names.h"
 #include "state/onboarding_tasks.h"
+#include "palette/planner/planner_controller.h"
 #include "state/pasted_team_code.h"
 #include "state/scope_suggestions.h"
 #include "state/tabs.h"
@@ -298,6 +299,14 @@ void PaletteController::apply(const EffectCall& effect)
             s_.answers->copy(*entry->answer);
         break;
     case PaletteEffect::SaveTeamCodeAsComp: actions_.saveTeamCode(std::string(s_.store.state()->query)); break;
+    case PaletteEffect::OpenPlanner:
+        if (!s_.planner) break;
+        if (pastedCode(*s_.store.state())) {
+            if (s_.planner->openCode(s_.store.state()->query)) s_.store.setQuery({});
+        } else {
+            s_.planner->openBoard();
+        }
+        break;
     case PaletteEffect::OpenOnWeb:
         if (record) actions_.openOnWeb(*record);
         break;
@@ -353,7 +362,13 @@ void PaletteController::activate(int index)
     case EntryType::SubfilterSuggestion: applySubfilterSuggestion(*entry.subfilterSuggestion); break;
     case EntryType::SystemUpdate: s_.refresh.start(); break;
     case EntryType::Command: runCommand(entry.command->id); break;
-    case EntryType::Category: s_.store.setSearchScope(std::string(entry.category->id)); break; // the tab stays
+    case EntryType::Category:
+        if (entry.category->id == plannerCategoryId) {
+            if (s_.planner) s_.planner->openBoard();
+        } else {
+            s_.store.setSearchScope(std::string(entry.category->id)); // the tab stays
+        }
+        break;
     case EntryType::BrowserRecord: {
         const data::Json record = *entry.record; // the store's changes may release the listed record
         s_.store.setSelectedItem(state::shareRecord(record));
@@ -523,6 +538,12 @@ void PaletteController::runAction(ActionId action)
     case ActionId::CopyTeamCode: actions_.copyTeamCode(chosen); break;
     case ActionId::RenameComp: openRename(); break;
     case ActionId::DeleteComp: askDelete(); return; // the menu stays open until the question is answered
+    case ActionId::AddToPlanner:
+        if (s_.planner) s_.planner->openWithChampion(data::recordId(chosen));
+        break;
+    case ActionId::EditInPlanner:
+        if (s_.planner) s_.planner->openComp(chosen);
+        break;
     }
     toggleActionsMenu(false);
 }

@@ -26,6 +26,8 @@
 
 namespace qorvid::palette {
 
+class PlannerController;
+
 // The palette in list mode as its views see it: the search row, the filter bar, the result list with
 // its one highlighted row, the footer, the actions menu and the rename dialog. It reads the AppStore and
 // the scoped search, runs the keyboard map's effects, and changes the store through its actions only.
@@ -61,6 +63,7 @@ public:
         SettingsViewModel& settings;
         std::string_view platformName;
         AnswerPresenter* answers = nullptr; // the answer row and its detail view; none: no answers
+        PlannerController* planner = nullptr; // the team planner; none: no planner
     };
 
     explicit PaletteController(Services services, QObject* parent = nullptr);

@@ -20,12 +20,13 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       actions_({store_, services.host, notifications_, services.clock}),
       rows_({store_, services.clock, [this](const links::OutsideLink& link) { actions_.openLink(link); }}),
       answers_(notifications_),
+      planner_({store_, notifications_, services.clock, services.platformName}),
       startAtLogin_(QCoreApplication::applicationFilePath()), // the login starts this program
       startAtLoginModel_(startAtLogin_, notifications_),
       settingsView_({store_, settings_, services.storage, notifications_, services.clock, refresh_, startAtLoginModel_,
                      services.platformName}),
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, settingsView_, services.platformName,
-                &answers_}),
+                &answers_, &planner_}),
       detail_(store_, actions_),
       checklist_({store_, checklistTimers_})
 {
@@ -46,6 +47,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
 
     offerToQml(engine, palette_);
     offerToQml(engine, detail_);
+    offerToQml(engine, planner_);
     offerToQml(engine, answers_);
     offerToQml(engine, notifications_);
     offerToQml(engine, startup_);

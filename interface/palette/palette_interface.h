@@ -7,6 +7,7 @@
 #include "palette/home/onboarding_checklist_model.h"
 #include "palette/notifications/notification_center.h"
 #include "palette/palette_controller.h"
+#include "palette/planner/planner_controller.h"
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
 #include "palette/settings/settings_view_model.h"
@@ -54,6 +55,7 @@ public:
     PaletteController& palette() { return palette_; }
     AnswerPresenter& answers() { return answers_; }
     DetailController& detail() { return detail_; }
+    PlannerController& planner() { return planner_; }
     OnboardingChecklistModel& checklist() { return checklist_; }
     StartupScreen& startup() { return startup_; }
     DataRefreshModel& refresh() { return refresh_; }
@@ -77,6 +79,7 @@ private:
     RecordActions actions_;
     RowServices rows_;
     AnswerPresenter answers_;
+    PlannerController planner_;
     services::StartAtLogin startAtLogin_;
     StartAtLoginModel startAtLoginModel_;
     SettingsViewModel settingsView_;

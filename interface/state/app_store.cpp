@@ -177,6 +177,18 @@ void AppStore::addCustomComp(RecordPtr comp)
     change([&](AppSnapshot& s) { s.customComps = shareRecords(withFirst(std::move(comp), *s.customComps)); });
 }
 
+void AppStore::replaceCustomComp(RecordPtr comp)
+{
+    change([&](AppSnapshot& s) {
+        const std::string_view id = data::recordId(*comp);
+        Records comps = *s.customComps;
+        const auto same = std::find_if(comps.begin(), comps.end(), [&](const RecordPtr& c) { return data::recordId(*c) == id; });
+        if (same == comps.end()) return;
+        *same = std::move(comp);
+        s.customComps = shareRecords(std::move(comps));
+    });
+}
+
 void AppStore::removeCustomComp(std::string_view id)
 {
     change([&](AppSnapshot& s) {

@@ -46,6 +46,7 @@ public:
     void addRecentSearch(RecordPtr entry);      // moves or adds it first, keeping at most maxRecentSearches
     void clearRecentSearches();
     void addCustomComp(RecordPtr comp);         // first in the list
+    void replaceCustomComp(RecordPtr comp);     // in its place, by id; nothing when no comp has its id
     void removeCustomComp(std::string_view id);
     void renameCustomComp(std::string_view id, std::string name);
     void completeOnboardingTask(std::string_view id);

@@ -63,7 +63,7 @@ std::string pastedCodeTitle(const PastedCode& code)
 std::string pastedCodeDetail(const PastedCode& code, long long loadedSet)
 {
     switch (code.verdict) {
-    case PastedCodeVerdict::Savable: return "Enter saves it as a comp of your own";
+    case PastedCodeVerdict::Savable: return "Enter saves it as a comp of your own, Shift+Enter opens it in the planner";
     case PastedCodeVerdict::NotACode: return "Copy a code from the game's team planner: it ends in TFTSet and a set number";
     case PastedCodeVerdict::OtherSet: return "Only Set " + std::to_string(loadedSet) + " codes can be saved";
     case PastedCodeVerdict::NoKnownChampion: return "Nothing to save: its slots name no champion";

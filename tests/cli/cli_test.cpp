@@ -105,6 +105,47 @@ TEST(CliDecode, PrintsTheTeamInSlotOrderAndRefusesWhatIsNotATeamCode)
     }
 }
 
+TEST(CliPlan, PrintsTheBoardItsTraitsAndItsCodeFromNamesOrFromACode)
+{
+    const TempDir dir;
+    const CliRun planned = cli({"plan", "azir*2", "Renekton[ie, bruiser emblem]", "xerath", "ahir"}, dir);
+    ASSERT_EQ(planned.status, 0) << planned.err;
+    const Json plan = Json::parse(planned.out);
+    EXPECT_EQ(unitNames(planned.out), (std::vector<std::string>{"Azir", "Renekton", "Xerath", "Ahri"}));
+    EXPECT_EQ(plan["units"][0]["stars"], 2);
+    EXPECT_EQ(plan["units"][1]["items"][0]["id"], "tft_item_infinityedge");
+    EXPECT_EQ(plan["units"][1]["items"][1]["id"], "tft16_item_brawleremblemitem");
+    const auto shurima = std::find_if(plan["traits"].begin(), plan["traits"].end(), [](const Json& t) { return t["name"] == "Shurima"; });
+    ASSERT_NE(shurima, plan["traits"].end()) << planned.out;
+    EXPECT_EQ((*shurima)["count"], 3);
+    EXPECT_EQ((*shurima)["next"], 4);
+    EXPECT_EQ((*shurima)["style"], "gold");
+    EXPECT_EQ((*shurima)["breakpoints"], Json::parse("[2, 3, 4]"));
+    EXPECT_EQ(plan["notInCode"], Json::parse(R"([{"unit": 0, "championId": "tft16_azir", "what": "stars"},
+                                                  {"unit": 1, "championId": "tft16_renekton", "what": "items"}])"));
+
+    const CliRun fromCode = cli({"plan", "--code", plan["code"]}, dir);
+    ASSERT_EQ(fromCode.status, 0) << fromCode.err;
+    EXPECT_EQ(unitNames(fromCode.out), unitNames(planned.out));
+    EXPECT_EQ(Json::parse(fromCode.out)["code"], plan["code"]);
+    EXPECT_EQ(Json::parse(fromCode.out)["notInCode"], Json::array());
+
+    const std::pair<std::vector<std::string>, const char*> refused[]{
+        {{"plan", "--code", "0235901cTFTSet15"}, "This code is for Set 15"},
+        {{"plan", "--code", "ahri"}, "Not a team code"},
+        {{"plan", "zzzzqqq"}, "no champion matches zzzzqqq"},
+        {{"plan", "ahri*4"}, "stars are 1 to 3"},
+        {{"plan", "ahri[ie,ie,ie,ie]"}, "at most three items"},
+        {{"plan"}, "name at least one unit"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const CliRun run = cli(arguments, dir);
+        EXPECT_EQ(run.status, 2) << arguments.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 TEST(CliData, EitherFormGivenToDataGivesTheSameDocument)
 {
     const TempDir dir;

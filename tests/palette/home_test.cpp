@@ -343,17 +343,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrowserContent,
         BrowserContentCase{"nothing resolves: the welcome line", {gone}, {gone, saved}, "", {}, true}),
     [](const auto& info) { return caseName(info.param.what); });
 
-TEST(BrowseCategories, EightInOrderEachBrowsingAll)
+TEST(BrowseCategories, InOrderEachBrowsingAllButThePlanner)
 {
     std::vector<std::string> ids, subtitles;
     for (const p::BrowseCategory& c : p::browseCategories) {
         ids.emplace_back(c.id);
         subtitles.push_back(p::browseSubtitle(c));
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{"comps", "champions", "items", "traits", "augments", "gameinfo",
-                                             "resources", "system"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"comps", "planner", "champions", "items", "traits", "augments",
+                                             "gameinfo", "resources", "system"}));
     EXPECT_EQ(subtitles.front(), "Browse all comps");
-    EXPECT_EQ(subtitles[5], "Browse all game info");
+    EXPECT_EQ(subtitles[1], "Build a board by keyboard, see its traits, copy its code");
+    EXPECT_EQ(subtitles[6], "Browse all game info");
     EXPECT_EQ(subtitles.back(), "Browse all settings");
 }
 

@@ -461,11 +461,11 @@ TEST_F(PaletteKeysOnTheStore, TheActionsMenuListsFiltersAndRunsTheRecordsActions
     p::ActionsMenuModel& menu = *palette.actionsMenu();
     EXPECT_TRUE(menu.isOpen());
     EXPECT_TRUE(taskDone(s::task::useActions));
-    EXPECT_EQ(menu.rowCount(), 3) << "a compiled-in comp: favorite, browser, team code";
+    EXPECT_EQ(menu.rowCount(), 4) << "a compiled-in comp: favorite, browser, team code, planner";
     EXPECT_EQ(menu.recordName().toStdString(), comp->at("name").get<std::string>());
     EXPECT_EQ(menu.highlightIndex(), 0);
     EXPECT_TRUE(press(Qt::Key_Up));
-    EXPECT_EQ(menu.highlightIndex(), 2) << "wraps from the first to the last";
+    EXPECT_EQ(menu.highlightIndex(), 3) << "wraps from the first to the last";
     EXPECT_TRUE(press(Qt::Key_Down));
     EXPECT_EQ(menu.highlightIndex(), 0);
 
@@ -545,10 +545,10 @@ protected:
     }
 };
 
-TEST_F(SavedComps, OfferFiveActions)
+TEST_F(SavedComps, OfferSixActions)
 {
     press(Qt::Key_K, Qt::ControlModifier);
-    EXPECT_EQ(palette.actionsMenu()->rowCount(), 5);
+    EXPECT_EQ(palette.actionsMenu()->rowCount(), 6);
 }
 
 TEST_F(SavedComps, RenameThroughTheDialog)

@@ -505,7 +505,7 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
     EXPECT_EQ(window.visible("checklistOpenLine").size(), 6u);
     EXPECT_TRUE(window.visible("checklistCompletedToggle").empty()) << "no toggle while nothing is done";
     EXPECT_EQ(window.visible("welcomeLine").size(), 1u);
-    const std::vector<std::string> labels{"Comps", "Champions", "Items", "Traits", "Augments", "Game Info", "Resources", "Settings"};
+    const std::vector<std::string> labels{"Comps", "Team Planner", "Champions", "Items", "Traits", "Augments", "Game Info", "Resources", "Settings"};
     const auto shown = window.texts("categoryLabel");
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown, std::vector<std::string>(labels.begin(), labels.begin() + static_cast<long>(shown.size())));

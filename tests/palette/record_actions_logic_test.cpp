@@ -70,12 +70,12 @@ std::vector<std::string> labelsOf(const std::vector<p::ActionEntry>& entries)
 TEST(ActionsMenuEntries, DependOnTheRecord)
 {
     EXPECT_EQ(labelsOf(p::actionEntries(champion, false, "Ctrl")),
-              (std::vector<std::string>{"Add to Favorites", "Open in Browser"}));
+              (std::vector<std::string>{"Add to Favorites", "Open in Browser", "Add to planner"}));
     EXPECT_EQ(labelsOf(p::actionEntries(builtInComp, false, "Ctrl")),
-              (std::vector<std::string>{"Add to Favorites", "Open in Browser", "Copy Team Code"}));
+              (std::vector<std::string>{"Add to Favorites", "Open in Browser", "Copy Team Code", "Edit in planner"}));
     EXPECT_EQ(labelsOf(p::actionEntries(savedComp, true, "Ctrl")),
-              (std::vector<std::string>{"Remove from Favorites", "Open in Browser", "Copy Team Code", "Rename Comp",
-                                        "Delete Comp"}));
+              (std::vector<std::string>{"Remove from Favorites", "Open in Browser", "Copy Team Code", "Edit in planner",
+                                        "Rename Comp", "Delete Comp"}));
 }
 
 TEST(ActionsMenuEntries, ShowGlyphTonesAndKeyCaps)
@@ -86,9 +86,10 @@ TEST(ActionsMenuEntries, ShowGlyphTonesAndKeyCaps)
     EXPECT_EQ(entries[0].keycaps, (std::vector<std::string>{"⌘", "F"}));
     EXPECT_EQ(entries[1].keycaps, (std::vector<std::string>{"⌘", "↵"}));
     EXPECT_EQ(entries[2].keycaps, (std::vector<std::string>{"⌘", "⇧", "C"}));
-    EXPECT_EQ(entries[3].keycaps, (std::vector<std::string>{"⌘", "R"}));
-    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "⇧", "D"}));
-    EXPECT_EQ(entries[4].tone, "red");
+    EXPECT_TRUE(entries[3].keycaps.empty()) << "the planner's entry has no key of its own";
+    EXPECT_EQ(entries[4].keycaps, (std::vector<std::string>{"⌘", "R"}));
+    EXPECT_EQ(entries[5].keycaps, (std::vector<std::string>{"⌘", "⇧", "D"}));
+    EXPECT_EQ(entries[5].tone, "red");
 }
 
 TEST(ActionsMenuEntries, FilterByLabelIgnoringCase)
@@ -96,7 +97,8 @@ TEST(ActionsMenuEntries, FilterByLabelIgnoringCase)
     const auto entries = p::actionEntries(savedComp, false, "Ctrl");
     EXPECT_EQ(labelsOf(p::filteredEntries(entries, "fav")), (std::vector<std::string>{"Add to Favorites"}));
     EXPECT_EQ(labelsOf(p::filteredEntries(entries, "COMP")), (std::vector<std::string>{"Rename Comp", "Delete Comp"}));
-    EXPECT_EQ(p::filteredEntries(entries, "").size(), 5u);
+    EXPECT_EQ(labelsOf(p::filteredEntries(entries, "planner")), (std::vector<std::string>{"Edit in planner"}));
+    EXPECT_EQ(p::filteredEntries(entries, "").size(), 6u);
     EXPECT_TRUE(p::filteredEntries(entries, "zzz").empty());
 }
 

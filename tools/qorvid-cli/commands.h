@@ -30,6 +30,7 @@ void runTraitChampions(const std::vector<std::string>& arguments, std::ostream& 
 void runBuildsInto(const std::vector<std::string>& arguments, std::ostream& out);
 void runCraft(const std::vector<std::string>& arguments, std::ostream& out);
 void runRoll(const std::vector<std::string>& arguments, std::ostream& out);
+void runPlan(const std::vector<std::string>& arguments, std::ostream& out);
 void runXp(const std::vector<std::string>& arguments, std::ostream& out);
 
 } // namespace qorvid::cli

@@ -29,6 +29,7 @@ constexpr std::array commands{
     Command{"builds-into", "builds-into [--data FILE | --builtin] ITEM_ID", qorvid::cli::runBuildsInto},
     Command{"craft", "craft [--data FILE | --builtin] COMPONENT... [-> ITEM...]", qorvid::cli::runCraft},
     Command{"roll", "roll [--data FILE | --builtin] COST LEVEL GOLD [OUT] [OTHER] [have N] (4c l8 50g 3out 12other)", qorvid::cli::runRoll},
+    Command{"plan", "plan [--data FILE | --builtin] UNIT... (name, name*2, name[item,item]) | plan [--data FILE | --builtin] --code CODE", qorvid::cli::runPlan},
     Command{"xp", "xp [--data FILE | --builtin] FROM TO [XPxp] (6 8 20xp)", qorvid::cli::runXp},
 };
 

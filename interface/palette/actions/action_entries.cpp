@@ -1,6 +1,7 @@
 #include "palette/actions/action_entries.h"
 
 #include "data/text_case.h"
+#include "data/record_kind.h"
 #include "palette/actions/action_kind.h"
 
 namespace qorvid::palette {
@@ -15,6 +16,10 @@ std::vector<ActionEntry> actionEntries(const data::Json& record, bool favorite, 
     };
     if (!teamCodeOf(record).empty())
         entries.push_back({ActionId::CopyTeamCode, "Copy Team Code", "Copy", "purple", {mod, "⇧", "C"}});
+    if (data::actionKindOf(record) == data::RecordKind::Champion)
+        entries.push_back({ActionId::AddToPlanner, "Add to planner", "LayoutGrid", "blue", {}});
+    if (!teamCodeOf(record).empty())
+        entries.push_back({ActionId::EditInPlanner, "Edit in planner", "LayoutGrid", "blue", {}});
     if (isCustomComp(record)) {
         entries.push_back({ActionId::RenameComp, "Rename Comp", "Pen", "blue", {mod, "R"}});
         entries.push_back({ActionId::DeleteComp, "Delete Comp", "Trash2", "red", {mod, "⇧", "D"}});

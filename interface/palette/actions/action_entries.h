@@ -8,7 +8,7 @@
 
 namespace qorvid::palette {
 
-enum class ActionId { ToggleFavorite, OpenInBrowser, CopyTeamCode, RenameComp, DeleteComp };
+enum class ActionId { ToggleFavorite, OpenInBrowser, CopyTeamCode, RenameComp, DeleteComp, AddToPlanner, EditInPlanner };
 
 // One entry of the actions menu. `tone` names the glyph's color in the theme: "favorite" (a filled
 // yellow star), "muted", "blue", "purple", "red".
@@ -23,7 +23,8 @@ struct ActionEntry {
 };
 
 // The menu's entries for a record, in order: the favorite toggle and "Open in Browser" always, "Copy
-// Team Code" for a record with a team code, "Rename Comp" and "Delete Comp" for a saved comp.
+// Team Code" for a record with a team code, "Add to planner" for a champion, "Edit in planner" for a
+// comp, then "Rename Comp" and "Delete Comp" for a saved comp (Delete last, where Up wraps to).
 // `modifier` is the platform's modifier key cap ("Ctrl" or "⌘").
 std::vector<ActionEntry> actionEntries(const data::Json& record, bool favorite, std::string_view modifier);
 

@@ -28,7 +28,11 @@ std::optional<BrowserEntry> resolved(std::string_view prefix, const data::Json& 
 
 } // namespace
 
-std::string browseSubtitle(const BrowseCategory& category) { return "Browse all " + data::toLower(category.label); }
+std::string browseSubtitle(const BrowseCategory& category)
+{
+    if (category.id == plannerCategoryId) return "Build a board by keyboard, see its traits, copy its code";
+    return "Browse all " + data::toLower(category.label);
+}
 
 const BrowseCategory* browseCategory(std::string_view id)
 {

@@ -15,15 +15,19 @@
 namespace qorvid::palette {
 
 struct BrowseCategory {
-    std::string_view id; // the scope it opens
+    std::string_view id; // the scope it opens, or plannerCategoryId
     std::string_view label;
     std::string_view icon; // icon key
     std::string_view color;
 };
 
+// The category that opens the team planner rather than a scope.
+inline constexpr std::string_view plannerCategoryId = "planner";
+
 // The "Explore" group, in order.
-inline constexpr std::array<BrowseCategory, 8> browseCategories{{
+inline constexpr std::array<BrowseCategory, 9> browseCategories{{
     {"comps", "Comps", "PanelsTopLeft", colors::purple400},
+    {plannerCategoryId, "Team Planner", "LayoutGrid", colors::pink400},
     {"champions", "Champions", "User", colors::green400},
     {"items", "Items", "Package", colors::orange400},
     {"traits", "Traits", "Hexagon", colors::cyan400},

@@ -131,9 +131,19 @@ KeyOutcome paletteTable(const PaletteKeyContext& c, const KeyPress& press)
         if (c.highlightedHasTeamCode) add(E::CopyTeamCode);
         return out;
     }
+    // {mod}+Shift+P: Ctrl+P alone is already the previous row.
+    if (key == Key::P && press.ctrlOrCmd() && press.shift && !press.alt) {
+        add(E::OpenPlanner);
+        add(E::CloseActionsMenu);
+        return out;
+    }
     // {mod}+C on the answer row copies the answer; elsewhere it stays the search field's copy.
     if (key == Key::C && press.ctrlOrCmd() && !press.shift && !press.alt && c.highlightedIsAnswer && !menu) {
         add(E::CopyAnswer);
+        return out;
+    }
+    if (key == Key::Enter && press.shift && !press.ctrlOrCmd() && !press.alt && !menu && c.queryIsPastedCode) {
+        add(E::OpenPlanner);
         return out;
     }
     if (key == Key::Enter && !press.ctrlOrCmd() && !menu) {

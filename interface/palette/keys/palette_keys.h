@@ -12,7 +12,7 @@ namespace qorvid::palette {
 enum class Key {
     Other, Tab, Enter, Escape, Backspace, Space, Up, Down, Left, Right, Home, End,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7,
-    F, K, R, C, D, W, N, J, P, H, L,
+    F, K, R, C, D, W, N, J, P, H, L, S, Delete,
 };
 
 struct KeyPress {
@@ -64,6 +64,7 @@ enum class PaletteEffect {
     CopyTeamCode,
     CopyAnswer,            // the highlighted answer row's answer
     SaveTeamCodeAsComp,
+    OpenPlanner,           // the team planner: a pasted code's board, else the board as it was left
     OpenOnWeb,
     ApplyBestSuggestion,   // the best subfilter suggestion, else the best scope suggestion, with the tab
     ApplyScopeSuggestion,  // argument: scope; sets it (and its tab) and clears the query

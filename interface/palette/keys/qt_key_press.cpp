@@ -12,7 +12,7 @@ namespace {
 
 Key keyOf(int qtKey)
 {
-    static constexpr std::array<std::pair<int, Key>, 31> table{{
+    static constexpr std::array<std::pair<int, Key>, 33> table{{
         {Qt::Key_Tab, Key::Tab},         {Qt::Key_Backtab, Key::Tab},     {Qt::Key_Return, Key::Enter},
         {Qt::Key_Enter, Key::Enter},     {Qt::Key_Escape, Key::Escape},   {Qt::Key_Backspace, Key::Backspace},
         {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},       {Qt::Key_Left, Key::Left},
@@ -23,7 +23,7 @@ Key keyOf(int qtKey)
         {Qt::Key_R, Key::R},             {Qt::Key_C, Key::C},             {Qt::Key_W, Key::W},
         {Qt::Key_N, Key::N},             {Qt::Key_J, Key::J},             {Qt::Key_P, Key::P},
         {Qt::Key_H, Key::H},             {Qt::Key_L, Key::L},             {Qt::Key_D, Key::D},
-        {Qt::Key_Space, Key::Space},
+        {Qt::Key_S, Key::S},             {Qt::Key_Delete, Key::Delete},   {Qt::Key_Space, Key::Space},
     }};
     for (const auto& [qt, key] : table)
         if (qt == qtKey) return key;

@@ -8,6 +8,7 @@
 #include "palette/icons/icon_font.h"
 #include "palette/notifications/notification_center.h"
 #include "palette/palette_controller.h"
+#include "palette/planner/planner_controller.h"
 #include "palette/results/result_list_model.h"
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
@@ -58,6 +59,15 @@ struct DetailControllerSingleton {
     QML_SINGLETON
 public:
     static DetailController* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<DetailController>(engine); }
+};
+
+struct PlannerControllerSingleton {
+    Q_GADGET
+    QML_FOREIGN(qorvid::palette::PlannerController)
+    QML_NAMED_ELEMENT(PlannerController)
+    QML_SINGLETON
+public:
+    static PlannerController* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<PlannerController>(engine); }
 };
 
 struct AnswerPresenterSingleton {

@@ -1,0 +1,211 @@
+// The team planner in the palette's real QML, offscreen, with the compiled-in set data and the local
+// storage in a temporary directory, driven with key presses only: a board typed in, its traits and code
+// read from the view, saved, reopened from the actions menu and edited. Pictures go to the test output.
+
+#include "data/record.h"
+#include "palette/palette_interface.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
+#include "state/planner/planner_code.h"
+#include "state/planner/planner_comp.h"
+
+#include "tests/palette/offscreen_application.h"
+#include "tests/palette/palette_test_support.h"
+#include "tests/palette/palette_view_support.h"
+#include "tests/state/fixed_clock.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
+
+namespace p = qorvid::palette;
+namespace s = qorvid::state;
+
+namespace {
+
+constexpr long long now = 1'702'580'700'000;
+
+struct PlannerWindow {
+    // The application comes before every member that needs it.
+    struct Application {
+        Application() { offscreenApplication(); }
+    } application;
+    QTemporaryDir dataDir;
+    qorvid::services::FileKeyValueStorage storage{dataDir.path()};
+    FixedClock clock{now};
+    palette_test::RecordingHost host;
+    QQuickView view;
+    qorvid::services::NetworkHttpClient http;
+    p::PaletteInterface interface{{storage, host, clock, http, "http://127.0.0.1:9/set16.json", "http://127.0.0.1:9", nullptr, "Linux x86_64"}};
+
+    PlannerWindow()
+    {
+        palette_test::showPalette(view, interface, now);
+    }
+
+    // The window shared by the cases (QML keeps the first singletons).
+    static PlannerWindow& instance()
+    {
+        static auto* window = new PlannerWindow();
+        return *window;
+    }
+
+    s::AppStore& store() { return interface.store(); }
+    p::PlannerController& planner() { return interface.planner(); }
+
+    // Back to the palette with an empty query, as a case begins.
+    void reset()
+    {
+        planner().close();
+        store().setQuery({});
+        QTest::qWait(20);
+    }
+
+    void type(const std::string& text)
+    {
+        for (const char c : text) QTest::keyClick(&view, c);
+        QTest::qWait(20);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&view, key, modifiers);
+        QTest::qWait(20);
+    }
+
+    void add(const std::string& name)
+    {
+        type(name);
+        press(Qt::Key_Return);
+    }
+
+    std::vector<QQuickItem*> visible(const QString& objectName)
+    {
+        std::vector<QQuickItem*> found;
+        collect(view.contentItem(), objectName, found);
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return found;
+    }
+
+    std::vector<std::string> texts(const QString& objectName)
+    {
+        std::vector<std::string> out;
+        for (QQuickItem* item : visible(objectName)) out.push_back(item->property("text").toString().toStdString());
+        return out;
+    }
+
+    void keepPicture(const std::string& name)
+    {
+        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        view.grabWindow().save(dir + "/planner-" + QString::fromStdString(name) + ".png");
+    }
+
+private:
+    void collect(QQuickItem* item, const QString& objectName, std::vector<QQuickItem*>& found)
+    {
+        if (!item->isVisible() || item->opacity() <= 0) return;
+        if (item->objectName() == objectName) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
+    }
+};
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> idsOf(const s::planner::PlannerBoard& board)
+{
+    std::vector<std::string> ids;
+    for (const s::planner::PlannedUnit& unit : board.units()) ids.push_back(unit.championId);
+    return ids;
+}
+
+TEST(PlannerView, ABoardTypedInShowsItsTraitsAndCodeAndComesBackSaved)
+{
+    PlannerWindow& window = PlannerWindow::instance();
+    window.reset();
+    window.press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(window.visible("plannerView").size(), 1u) << "Ctrl+Shift+P opens the planner";
+    EXPECT_TRUE(window.visible("paletteView").empty());
+
+    for (const char* name : {"azir", "renek", "xerath", "ahir", "illaoi"}) window.add(name);
+    window.press(Qt::Key_Left); // Ahri
+    window.press(Qt::Key_2);
+    window.add("rabadon");
+    window.add("bruiser emblem");
+    window.keepPicture("typed-board");
+
+    const s::planner::PlannerBoard& board = window.planner().board();
+    EXPECT_EQ(idsOf(board), (std::vector<std::string>{"tft16_azir", "tft16_renekton", "tft16_xerath", "tft16_ahri", "tft16_illaoi"}));
+    EXPECT_EQ(board.units()[3], (s::planner::PlannedUnit{"tft16_ahri", 2, {"tft_item_rabadonsdeathcap", "tft16_item_brawleremblemitem"}}));
+
+    const std::vector<std::string> traits = window.texts("plannerTraitName");
+    EXPECT_TRUE(contains(traits, "Shurima  3 → 4")) << testing::PrintToString(traits);
+    EXPECT_TRUE(contains(traits, "Bruiser  2 → 4")) << "the emblem counts: " << testing::PrintToString(traits);
+    EXPECT_TRUE(contains(traits, "Ascendant  1")) << testing::PrintToString(traits);
+
+    const std::string code = window.texts("plannerCode").at(0);
+    const s::planner::PlannerCatalog catalog(window.store().state()->data);
+    EXPECT_EQ(code, s::planner::encodeBoard(board, catalog).code);
+    EXPECT_EQ(window.texts("plannerNotInCode"), (std::vector<std::string>{"Not in the code: stars, items"}));
+    window.press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), code);
+
+    const std::size_t before = window.store().state()->customComps->size();
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(window.store().state()->customComps->size(), before + 1);
+    const qorvid::data::Json saved = *window.store().state()->customComps->front();
+    EXPECT_EQ(qorvid::data::stringField(saved, "teamCode"), code);
+    EXPECT_EQ(s::planner::boardOfComp(saved, catalog).units(), board.units());
+
+    window.press(Qt::Key_Escape);
+    ASSERT_TRUE(window.visible("plannerView").empty()) << "Escape in the empty field goes back to the palette";
+
+    // Found by its name, opened from the actions menu, edited and saved in place.
+    window.type(std::string(qorvid::data::recordName(saved)).substr(0, 8));
+    window.press(Qt::Key_K, Qt::ControlModifier);
+    for (int down = 0; down < 3; ++down) window.press(Qt::Key_Down); // "Edit in planner", after "Copy Team Code"
+    window.press(Qt::Key_Return);
+    ASSERT_EQ(window.visible("plannerView").size(), 1u) << "Edit in planner opens the saved comp";
+    EXPECT_EQ(window.planner().board().units(), board.units());
+    window.press(Qt::Key_Backspace); // the last unit goes
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    window.keepPicture("edited-board");
+    ASSERT_EQ(window.store().state()->customComps->size(), before + 1) << "saved in place, not as a new comp";
+    EXPECT_EQ(s::planner::boardOfComp(*window.store().state()->customComps->front(), catalog).units().size(), 4u);
+}
+
+TEST(PlannerView, APastedCodeOpensWithShiftEnterAndAnotherSetsIsRefused)
+{
+    PlannerWindow& window = PlannerWindow::instance();
+    window.reset();
+    const std::size_t saved = window.store().state()->customComps->size();
+    window.type("0235901c35d35634c02534334b000000TFTSet16");
+    window.press(Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_EQ(window.visible("plannerView").size(), 1u);
+    EXPECT_EQ(window.planner().board().units().size(), 8u);
+    EXPECT_EQ(window.store().state()->customComps->size(), saved) << "Shift+Enter opens, it does not save";
+    window.keepPicture("pasted-code");
+    window.press(Qt::Key_Escape);
+
+    window.type("0235901cTFTSet15");
+    window.press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(window.visible("plannerView").empty()) << "another set's code stays in the palette";
+}
+
+} // namespace
