@@ -85,6 +85,9 @@ Column {
             color: Theme.textFaint
             font.pixelSize: Theme.textSmall
         }
+        GameLanguageSetting {
+            width: parent.width
+        }
         SettingsButton {
             width: parent.width
             objectName: "settingsClearStorage"
