@@ -20,7 +20,7 @@ packages=(
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-qmlmodels
   # fonts
   fonts-inter fonts-noto-color-emoji
-  fonts-noto-cjk # Chinese, Japanese and Korean names of the game in its other languages
+  fonts-noto-cjk fonts-thai-tlwg # Chinese, Japanese, Korean and Thai names of the game in its other languages
   # a display when there is none, and the tools of the end-to-end tests
   xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick xclip
   trayer # a system tray for the tray icon's end-to-end test

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game language in the real program under a real X server, driven with real key presses and clicks:
-# Settings › Game Language › 한국어 brings the Korean data from a mirror on 127.0.0.1 (our own small
+# Settings › Language › 한국어 brings the Korean data from a mirror on 127.0.0.1 (our own small
 # files in the mirror's shape) with no restart; then a chosung query typed through the X input path finds
 # 아리 and Enter opens her (seen as the newest recent search in the stored state).
 # Usage: language_test.sh QORVID LOCALE_FIXTURES_DIR OUTPUT_DIR
@@ -48,19 +48,20 @@ sleep 0.5
 picture settings
 read -r left top bottom <<<"$(clear_button_box settings)"
 [ -n "$left" ] || fail "no settings view with its Clear Local Storage button"
-# The Game Language button is the one right above it (40 px high, 6 px apart).
-xdotool mousemove --window "$palette" $((left + 30)) $(((top + bottom) / 2 - 46)) click 1
+# The Language button ends the row of Update Data, above the line under that row: 67 px above the Clear
+# button's middle, and 36 px in from the palette's right edge at its own right end.
+read -r width height < <(xwininfo -id "$palette" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+xdotool mousemove --window "$palette" $((width - 36 - 40)) $(((top + bottom) / 2 - 67)) click 1
 sleep 0.5
 picture languages
 # The languages open over the palette, centered: a grid of four columns 151 px wide and rows 28 px high,
 # 4 px apart, inside 12 px of padding (640 x 244 in all); 한국어 is the 18th: the fifth row, the second column.
-read -r width height < <(xwininfo -id "$palette" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 list_left=$((width / 2 - 320 + 12))
 list_top=$((height / 2 - 122 + 12))
 xdotool mousemove --window "$palette" $((list_left + 155 + 75)) $((list_top + 4 * 32 + 14)) click 1
 wait_until 20 "the Korean data to arrive" grep -q '아리' "$QORVID_DATA_DIR/tft-data.json"
 stored '\\"gameLocale\\":\\"ko_kr\\"' || fail "the game language was not stored: $(cat "$storage")"
-note "Game Language › 한국어 brought the Korean data"
+note "Language › 한국어 brought the Korean data"
 picture korean-settings
 
 keys Escape # drops the settings view's filter

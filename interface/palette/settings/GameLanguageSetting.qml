@@ -10,7 +10,7 @@ import Qorvid.Palette
 SettingsButton {
     id: setting
     objectName: "settingsGameLanguage"
-    label: qsTr("Game Language")
+    label: qsTr("Language")
     detail: GameLanguage.currentName
     icon: "Languages"
     tint: Theme.settingsUpdateTint

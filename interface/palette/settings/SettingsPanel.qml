@@ -60,7 +60,7 @@ Column {
             spacing: 8
 
             SettingsButton {
-                width: (parent.width - parent.spacing) * 0.6
+                width: (parent.width - 2 * parent.spacing) * 0.44
                 objectName: "settingsUpdateData"
                 label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
                 detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
@@ -71,7 +71,7 @@ Column {
                 onClicked: DataRefresh.start()
             }
             SettingsButton {
-                width: (parent.width - parent.spacing) * 0.4
+                width: (parent.width - 2 * parent.spacing) * 0.26
                 objectName: "settingsDownloadArt"
                 label: qsTr("Game Art")
                 detail: SettingsView.downloadArt ? qsTr("Downloaded") : qsTr("Off")
@@ -79,14 +79,14 @@ Column {
                 tint: Theme.settingsUpdateTint
                 onClicked: SettingsView.toggleDownloadArt()
             }
+            GameLanguageSetting {
+                width: (parent.width - 2 * parent.spacing) * 0.3
+            }
         }
         Text {
             text: qsTr("Checks Community Dragon API for latest TFT data")
             color: Theme.textFaint
             font.pixelSize: Theme.textSmall
-        }
-        GameLanguageSetting {
-            width: parent.width
         }
         SettingsButton {
             width: parent.width
