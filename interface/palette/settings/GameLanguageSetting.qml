@@ -3,15 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Qorvid.Palette
 
-// The game language: a settings button naming the player's, which opens the languages the game ships,
-// each in its own language, over the palette (the settings view scrolls; the list never falls below it).
-// Choosing one closes the list; the palette brings its data. The search field keeps the keyboard; a
-// press outside closes the list.
+// The game language: a settings button naming the player's after the languages glyph (no label beside
+// it, so that a long name fits), which opens the languages the game ships, each in its own language,
+// over the palette (the settings view scrolls; the list never falls below it). Choosing one closes the
+// list; the palette brings its data. The search field keeps the keyboard; a press outside closes it.
 SettingsButton {
     id: setting
     objectName: "settingsGameLanguage"
-    label: qsTr("Language")
-    detail: GameLanguage.currentName
+    label: GameLanguage.currentName
+    Accessible.name: qsTr("Game Language: %1").arg(GameLanguage.currentName)
     icon: "Languages"
     tint: Theme.settingsUpdateTint
     onClicked: languages.open()

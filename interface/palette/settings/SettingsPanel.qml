@@ -60,7 +60,7 @@ Column {
             spacing: 8
 
             SettingsButton {
-                width: (parent.width - 2 * parent.spacing) * 0.44
+                width: (parent.width - 2 * parent.spacing) * 0.4
                 objectName: "settingsUpdateData"
                 label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
                 detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
@@ -71,7 +71,7 @@ Column {
                 onClicked: DataRefresh.start()
             }
             SettingsButton {
-                width: (parent.width - 2 * parent.spacing) * 0.26
+                width: (parent.width - 2 * parent.spacing) * 0.3
                 objectName: "settingsDownloadArt"
                 label: qsTr("Game Art")
                 detail: SettingsView.downloadArt ? qsTr("Downloaded") : qsTr("Off")
