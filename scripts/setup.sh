@@ -21,6 +21,7 @@ packages=(
   # fonts
   fonts-inter fonts-noto-color-emoji
   fonttools # pyftsubset: cuts the icon font down to the icons the program draws
+  fonts-noto-cjk fonts-thai-tlwg # Chinese, Japanese, Korean and Thai names of the game in its other languages
   # a display when there is none, and the tools of the end-to-end tests
   xvfb xauth xdotool x11-utils openbox xcompmgr imagemagick xclip
   trayer # a system tray for the tray icon's end-to-end test

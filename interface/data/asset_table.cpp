@@ -1,6 +1,7 @@
 #include "data/asset_table.h"
 
 #include "data/asset_paths.h"
+#include "data/english_name.h"
 #include "data/markup.h"
 #include "data/prettify_name.h"
 #include "data/record.h"
@@ -76,8 +77,8 @@ AssetTable assetTableOf(const SetData& setData)
                                remoteArtOf(champion, "imageUrl")};
         add(table, stringField(champion, "imageUrl"), entry);
         if (!recordId(champion).empty()) add(table, assets::championImagePath(recordId(champion)), entry);
-        if (makesSplashPath(recordName(champion)))
-            add(table, assets::championSplashPath(recordName(champion)),
+        if (makesSplashPath(englishNameOf(champion)))
+            add(table, assets::championSplashPath(englishNameOf(champion)),
                 {AssetKind::Splash, entry.title, entry.cost, {}, remoteArtOf(champion, "splashUrl")});
     }
     for (const RecordView& view : setData.items()) {

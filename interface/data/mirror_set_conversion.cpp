@@ -86,11 +86,33 @@ const Json* currentSet(const Json& gameFile)
     return best;
 }
 
+// The English names of the records of an English game file, by apiName: its items (augments among
+// them) and the champions and traits of its current set.
+std::unordered_map<std::string, std::string> englishNamesOf(const Json* englishGameFile)
+{
+    std::unordered_map<std::string, std::string> names;
+    if (!englishGameFile) return names;
+    const auto add = [&names](const Json& list) {
+        if (!list.is_array()) return;
+        for (const Json& record : list) {
+            const std::string_view apiName = text(record, "apiName");
+            const std::string_view name = trimmed(text(record, "name"));
+            if (!apiName.empty() && !name.empty()) names.try_emplace(std::string(apiName), std::string(name));
+        }
+    };
+    add(list(*englishGameFile, "items"));
+    if (const Json* set = currentSet(*englishGameFile)) {
+        add(list(*set, "champions"));
+        add(list(*set, "traits"));
+    }
+    return names;
+}
+
 class Converter {
 public:
     Converter(const Json& gameFile, const Json& set, const MirrorConversionInput& input, PlannerCodes plannerCodes)
         : gameFile_(gameFile), set_(set), input_(input), plannerCodes_(std::move(plannerCodes)),
-          setNumber_(member(set, "number").get<long long>())
+          setNumber_(member(set, "number").get<long long>()), englishNames_(englishNamesOf(input.englishGameFile))
     {
     }
 
@@ -104,9 +126,10 @@ public:
         const Json& compiledIn = compiledInSetData();
         Json document = Json::object();
         document["setNumber"] = setNumber_;
-        const bool compiledInSet = member(compiledIn, "setNumber") == Json(setNumber_);
+        const bool compiledInSet = member(compiledIn, "setNumber") == Json(setNumber_) && !otherLanguage();
         document["setName"] = compiledInSet ? member(compiledIn, "setName") : Json(std::string(text(set_, "name")));
         if (!input_.patch.empty()) document["version"] = input_.patch;
+        if (!input_.locale.empty()) document["locale"] = input_.locale;
         document["mechanics"] = Json::array();
         document["champions"] = std::move(champions);
         document["items"] = convertItems();
@@ -118,6 +141,21 @@ public:
     }
 
 private:
+    bool otherLanguage() const { return !input_.locale.empty() && input_.locale != "en_us"; }
+
+    // The record's English name where the English game file has one (trimmed), else empty.
+    std::string_view englishName(const Json& record) const
+    {
+        const auto found = englishNames_.find(std::string(text(record, "apiName")));
+        return found != englishNames_.end() ? std::string_view(found->second) : std::string_view();
+    }
+
+    // Adds `englishName` to a converted record whose English name differs from its name.
+    static void keepEnglishName(Json& out, std::string_view english)
+    {
+        if (!english.empty() && english != text(out, "name")) out["englishName"] = english;
+    }
+
     std::string art(const Json& record, std::string_view key) const { return mirrorArtUrl(input_.artBaseUrl, text(record, key)); }
 
     Json convertTraits()
@@ -142,6 +180,7 @@ private:
             traits.push_back({{"id", id}, {"name", name}, {"description", text(trait, "desc")},
                               {"effects", std::move(effects)}, {"breakpoints", std::move(breakpoints)},
                               {"type", nullptr}, {"imageUrl", art(trait, "icon")}});
+            keepEnglishName(traits.back(), englishName(trait));
         }
         return traits;
     }
@@ -193,6 +232,7 @@ private:
             Json out = Json::object();
             out["id"] = id;
             out["name"] = trimmed(text(champion, "name"));
+            keepEnglishName(out, englishName(champion));
             out["cost"] = wholeNumber(member(champion, "cost"));
             if (const auto code = codes.find(apiName); code != codes.end()) out["teamPlannerCode"] = code->second;
             Json traits = Json::array();
@@ -252,8 +292,11 @@ private:
     Family familyOf(const Json& item) const
     {
         const std::string_view apiName = text(item, "apiName");
-        const std::string_view name = trimmed(text(item, "name"));
-        if (name.empty() || contains(apiName, "Augment") || hasTag(item, consumableTag)) return Family::None;
+        const std::string_view ownName = trimmed(text(item, "name"));
+        // Families are told by English names ("Radiant …"); another language's name only says it has one.
+        const std::string_view english = englishName(item);
+        const std::string_view name = !english.empty() ? english : ownName;
+        if (ownName.empty() || contains(apiName, "Augment") || hasTag(item, consumableTag)) return Family::None;
         // Support items are handed out, never built; an emblem may carry the same tag and stays.
         const bool support = hasTag(item, supportItemTag);
         if (apiName.starts_with("TFT_Item_Artifact_")) return support ? Family::None : Family::Artifact;
@@ -278,6 +321,7 @@ private:
                              {"name", text(item, "name")}, {"recipe", std::move(recipe)}, {"stats", effects},
                              {"effects", effects}, {"description", text(item, "desc")},
                              {"imageUrl", art(item, "icon")}, {"isRadiant", family == Family::Radiant}});
+            keepEnglishName(items.back(), englishName(item));
         }
         return items;
     }
@@ -298,10 +342,13 @@ private:
             Json effects = numberMap(member(augment, "effects"));
             // A name may hold the game's placeholders ("Gain @Gold@ Gold"): filled as the description is.
             const std::string name = evaluateFormulaPlaceholders(text(augment, "name"), &effects, 3);
+            const std::string english = englishName(augment).empty() ? std::string()
+                : evaluateFormulaPlaceholders(englishName(augment), &effects, 3);
             augments.push_back({{"id", text(augment, "apiName")}, {"name", name},
                                 {"tier", std::string(augmentTierOfArt(icon).value_or("silver"))}, {"rating", nullptr},
                                 {"description", text(augment, "desc")}, {"effects", std::move(effects)},
                                 {"imageUrl", art(augment, "icon")}});
+            keepEnglishName(augments.back(), english);
         }
         return augments;
     }
@@ -312,6 +359,7 @@ private:
     const PlannerCodes plannerCodes_;
     long long setNumber_;
     std::unordered_map<std::string, std::string> traitKeys_; // display name -> trait key
+    std::unordered_map<std::string, std::string> englishNames_; // apiName -> English name
 };
 
 } // namespace

@@ -18,6 +18,8 @@ struct MirrorConversionInput {
     const Json* plannerFile = nullptr; // the team-planner code file, keyed by set mutator; null when none
     std::string patch;                 // the patch the mirror holds, written as `version`; empty: none
     std::string artBaseUrl;            // the mirror's base address the image paths point under
+    std::string locale;                // the game language of the game file ("ko_kr"), written as `locale`; empty: English
+    const Json* englishGameFile = nullptr; // the English game file (parseMirrorGameFile) beside another language's; null when none
 };
 
 // Builds our set document (file form) from the mirror's game file as parseMirrorGameFile reads it:
@@ -33,8 +35,11 @@ struct MirrorConversionInput {
 //   tier from the numeral ending the art's name (augmentTierOfArt); placeholders in names filled;
 // - traits: every trait of the set, breakpoints from the effects' minUnits, kind (`type`) "teamup",
 //   "origin" (a region as the compiled-in set knows it), "unique" (one champion) or "class";
-// - set name: the compiled-in name for the compiled-in set's number, else the mirror's; game-info entries
-//   and mechanics are the compiled-in ones; no comps of its own.
+// - set name: the compiled-in name for the compiled-in set's number in English, else the mirror's;
+//   game-info entries and mechanics are the compiled-in ones; no comps of its own;
+// - another language: with the English game file beside it, every champion, item, trait and augment
+//   whose English name (by apiName) differs keeps it as `englishName`, and an item's family is told by
+//   its English name.
 // Fails, with a reason, when the file holds no set or the chosen set has no playable champion.
 Result<Json> convertMirrorGameData(const Json& gameFile, const MirrorConversionInput& input);
 

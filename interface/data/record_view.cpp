@@ -1,8 +1,11 @@
 #include "data/record_view.h"
 
 #include "data/record.h"
+#include "data/script_folding.h"
 #include "data/short_names.h"
 #include "data/text_case.h"
+
+#include <algorithm>
 
 namespace qorvid::data {
 
@@ -12,6 +15,31 @@ ByteMask byteMaskOf(std::string_view text)
     for (const char c : text) mask |= ByteMask{1} << (static_cast<unsigned char>(c) % 64);
     return mask;
 }
+
+namespace {
+
+void addAlternateNames(RecordView& view)
+{
+    if (!view.englishName.empty() && view.englishName != view.name) {
+        AlternateName english{.lower = LowerText(toLower(view.englishName)), .searchName = {}, .typedForm = false};
+        english.searchName = searchNameOf(english.lower.text);
+        const std::span<const std::string> shortNames = shortNamesOf(view.englishName);
+        english.searchName.shortNames.assign(shortNames.begin(), shortNames.end());
+        view.alternateNames.push_back(std::move(english));
+    }
+    const std::string& lower = view.lowerName.text;
+    if (std::all_of(lower.begin(), lower.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    const auto addTypedForm = [&view](std::string form) {
+        if (form.empty() || form == view.lowerName.text) return;
+        SearchName searchName = searchNameOf(form);
+        view.alternateNames.push_back({.lower = LowerText(std::move(form)), .searchName = std::move(searchName), .typedForm = true});
+    };
+    addTypedForm(foldForSearch(lower));
+    addTypedForm(pinyinReadingOf(lower));
+    view.hangulName = hangulFormOf(lower);
+}
+
+} // namespace
 
 RecordView RecordView::of(const Json& record)
 {
@@ -35,6 +63,8 @@ RecordView RecordView::of(const Json& record)
             if (keyword.is_string()) view.lowerKeywords.emplace_back(toLower(keyword.get_ref<const std::string&>()));
     }
     view.lowerCategory = LowerText(toLower(stringField(record, "category")));
+    view.englishName = std::string(stringField(record, "englishName"));
+    addAlternateNames(view);
     return view;
 }
 

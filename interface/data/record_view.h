@@ -26,6 +26,14 @@ struct LowerText {
     explicit LowerText(std::string lower) : text(std::move(lower)), mask(byteMaskOf(text)) {}
 };
 
+// Another form of a record's name that the search matches too: its English name in a set of another
+// language, or the name as a player types it on their keyboard (accents and kana folded, pinyin).
+struct AlternateName {
+    LowerText lower;
+    SearchName searchName;
+    bool typedForm = false;  // a folded form or reading: matched with the folded query, below the name's own matches
+};
+
 struct RecordView {
     const Json* record = nullptr;
     std::string name;                          // as stored, trailing blanks included
@@ -37,6 +45,9 @@ struct RecordView {
     BigramMask descriptionPairs;               // of lowerDescription: rejects most queries unread
     std::vector<LowerText> lowerKeywords;      // string entries of `keywords`
     LowerText lowerCategory;                   // the `category` member
+    std::string englishName;                   // the `englishName` member: the name in English where it differs
+    std::vector<AlternateName> alternateNames; // none for a name in plain English
+    std::u32string hangulName;                 // the name's Korean code points (hangulFormOf), empty when it has none
 
     static RecordView of(const Json& record);
 };

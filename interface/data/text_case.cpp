@@ -1,4 +1,5 @@
 #include "data/text_case.h"
+#include "data/utf8_code_points.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,10 @@ bool isWhitespace(char32_t cp)
 }
 
 } // namespace
+
+char32_t decodeUtf8(std::string_view text, std::size_t& pos) { return decode(text, pos); }
+
+void appendUtf8(std::string& out, char32_t codePoint) { encode(codePoint, out); }
 
 std::string toLower(std::string_view text)
 {

@@ -12,7 +12,7 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
     : QObject(parent),
       store_(services.storage, services.clock, services.platformName),
       assetCatalogFollow_(followSetData(store_, *assetCatalog_)),
-      settings_(services.storage),
+      settings_(services.storage, data::defaultGameLocale(services.systemLocale)),
       pipeline_(store_, services.host, services.http, services.clock, std::move(services.remoteSetDataUrl),
                 std::move(services.mirrorUrl), services.work),
       refresh_(pipeline_, notifications_),
@@ -28,8 +28,15 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       palette_({store_, services.host, actions_, rows_, services.clock, refresh_, settingsView_, services.platformName,
                 &answers_, &planner_}),
       detail_(store_, actions_),
-      checklist_({store_, checklistTimers_})
+      checklist_({store_, checklistTimers_}),
+      gameLanguage_(settings_)
 {
+    pipeline_.setLocale(settings_.state()->gameLocale);
+    gameLanguageFollow_ = settings_.subscribe([this](const state::SettingsSnapshotPtr& next, const state::SettingsSnapshotPtr& previous) {
+        if (next->gameLocale == previous->gameLocale) return;
+        pipeline_.setLocale(next->gameLocale);
+        refresh_.start();
+    });
 }
 
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
@@ -53,6 +60,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
     offerToQml(engine, startup_);
     offerToQml(engine, refresh_);
     offerToQml(engine, settingsView_);
+    offerToQml(engine, gameLanguage_);
     offerToQml(engine, startAtLoginModel_);
     offerToQml(engine, checklist_);
     offerToQml(engine, rows_);

@@ -10,6 +10,7 @@
 #include "palette/planner/planner_controller.h"
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
+#include "palette/settings/game_language_model.h"
 #include "palette/settings/settings_view_model.h"
 #include "palette/settings/start_at_login_model.h"
 #include "palette/startup/startup_screen.h"
@@ -22,6 +23,7 @@
 #include "state/set_data_pipeline.h"
 #include "state/settings_store.h"
 
+#include <QLocale>
 #include <QObject>
 
 class QQmlEngine;
@@ -45,6 +47,7 @@ public:
         std::string mirrorUrl = state::mirrorBaseUrl();
         state::BackgroundWork* work = nullptr; // parses and converts the mirror's game file; null: inline
         std::string_view platformName = state::currentPlatformName();
+        std::string systemLocale = QLocale::system().name().toStdString(); // chooses the game language at first
     };
 
     explicit PaletteInterface(Services services, QObject* parent = nullptr);
@@ -90,6 +93,9 @@ private:
     // The game's art, downloaded while the player's setting allows (created by install()).
     std::unique_ptr<services::ArtCache> art_;
     state::StoreSubscription artSetting_;
+    GameLanguageModel gameLanguage_;
+    // Another game language brings that language's data at once.
+    state::StoreSubscription gameLanguageFollow_;
 };
 
 } // namespace qorvid::palette

@@ -1,20 +1,23 @@
 #include "state/match_scoring.h"
 
+#include "data/script_folding.h"
 #include "data/text_case.h"
 #include "state/description_match.h"
 #include "state/one_edit.h"
+#include "state/script_matching.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace qorvid::state {
 
 namespace {
 
 // A query prepared once per search: lower-cased and trimmed, its byte mask, and its compact form and
-// words for the forgiving matches.
+// words for the forgiving matches; its folded form for names' typed forms, and its Korean code points.
 struct Query {
     std::string text;
     data::ByteMask mask;
@@ -23,8 +26,10 @@ struct Query {
     bool hasBlank;
     bool allowsTypo;  // some word has four or more letters
     bool saysRadiant;
+    std::unique_ptr<const Query> folded;  // null when folding changes nothing
+    std::u32string hangul;
 
-    explicit Query(std::string_view raw)
+    explicit Query(std::string_view raw, bool foldable = true)
         : text(data::toLower(data::trimmed(raw)))
         , mask(data::byteMaskOf(text))
         , forms(data::searchNameOf(text))
@@ -34,7 +39,12 @@ struct Query {
         , saysRadiant(text.find("radiant") != std::string::npos)
     {
         for (std::size_t i = 0; i < forms.wordCount(); ++i) allowsTypo = allowsTypo || forms.word(i).size() >= 4;
+        if (!foldable) return;
+        if (std::string foldedText = data::foldForSearch(text); foldedText != text)
+            folded = std::make_unique<const Query>(foldedText, false);
+        hangul = data::hangulFormOf(text);
     }
+    const Query& foldedForm() const { return folded ? *folded : *this; }
 };
 
 bool isSubsequence(std::string_view text, std::string_view query)
@@ -153,6 +163,20 @@ int nameScore(const data::LowerText& lower, const data::SearchName& name, const 
     return 0;
 }
 
+// The best match on a record's alternate names: its English name as a name, its typed forms with the
+// folded query, its Korean form with the Korean query.
+int alternateNamesScore(const RecordView& view, const Query& query)
+{
+    int best = 0;
+    for (const data::AlternateName& alternate : view.alternateNames) {
+        best = std::max(best, alternate.typedForm
+                                  ? typedFormScore(nameScore(alternate.lower, alternate.searchName, query.foldedForm()))
+                                  : nameScore(alternate.lower, alternate.searchName, query));
+    }
+    if (!view.hangulName.empty() && !query.hangul.empty()) best = std::max(best, hangulScore(view.hangulName, query.hangul));
+    return best;
+}
+
 int bestKeywordScore(const RecordView& view, const Query& query)
 {
     int best = 0;
@@ -200,7 +224,10 @@ SearchResults searchAll(std::string_view query, RecordList champions, RecordList
 {
     const Query q(query);
     const DescriptionQuery d(q.text);
-    const auto byName = [&q](const RecordView& view) { return nameScore(view.lowerName, view.searchName, q); };
+    const auto byName = [&q](const RecordView& view) {
+        const int score = nameScore(view.lowerName, view.searchName, q);
+        return view.alternateNames.empty() && view.hangulName.empty() ? score : std::max(score, alternateNamesScore(view, q));
+    };
     // A description only counts where nothing else matched: it scores below every other match.
     const auto item = [&](const RecordView& view) {
         int score = byName(view);

@@ -34,9 +34,11 @@ namespace matchScore {
 inline constexpr int exact = 100;            // "ahri"
 inline constexpr int shortName = 90;         // "j4" for Jarvan IV
 inline constexpr int prefix = 80;            // "ah"
+inline constexpr int readingExact = 78;      // the name as typed on another keyboard: "acao", "jinkesi", "ㅇㄹ"
 inline constexpr int compactExact = 76;      // punctuation and blanks ignored: "kogmaw", "bf sword"
 inline constexpr int shortNamePrefix = 75;   // "qs" for Quicksilver ("qss")
 inline constexpr int compactPrefix = 74;     // "titans" for Titan's Resolve
+inline constexpr int readingPrefix = 73;     // the beginning of such a form: "jink", "あり" for アーリの剣
 inline constexpr int wordPrefix = 70;        // "edge" for Infinity Edge
 inline constexpr int initials = 65;          // "ie" for Infinity Edge
 inline constexpr int substring = 60;         // "hr"
@@ -52,7 +54,9 @@ inline constexpr int descriptionHitScore = matchScore::description;
 int scoreMatch(std::string_view text, std::string_view query);
 
 // Scores every record of every list against the query and returns each list ranked on its own
-// (score descending, ties in input order); records scoring 0 are dropped. Names take every match above;
+// (score descending, ties in input order); records scoring 0 are dropped. Names take every match above,
+// and so do their alternate names: a record's English name, and the forms a keyboard of the name's script
+// types (script_matching.h), which rank below the name's own exact and prefix matches;
 // keywords and categories the plain ones (no short names); a description counts only where the query
 // is a whole word of it, and only for items, game-info entries and resources. A radiant item scores one
 // less than its base item unless the query says "radiant". Never called with a query that is empty

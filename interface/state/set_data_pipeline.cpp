@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace qorvid::state {
 
@@ -49,6 +50,11 @@ std::string remoteSetDataUrl()
 {
     if (data::build::remoteDataBaseUrl.empty()) return {};
     return std::string(data::build::remoteDataBaseUrl) + remoteSetDataPath;
+}
+
+std::string mirrorGameFilePathOf(std::string_view locale)
+{
+    return "/cdragon/tft/" + std::string(locale) + ".json";
 }
 
 std::string mirrorBaseUrl()
@@ -92,19 +98,23 @@ void SetDataPipeline::fetchSetData(std::function<void(data::Result<data::Json>)>
 
 void SetDataPipeline::fetchFromMirror(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress)
 {
-    // The three files in turn: the patch, the team-planner codes, then the game file. Each must come
-    // whole with a 2xx status; the first that does not fails the fetch with its reason.
+    // The files in turn: the patch, the team-planner codes, the English game file when the game language
+    // is another, then the game language's game file. Each must come whole with a 2xx status; the first
+    // that does not fails the fetch with its reason.
     struct Fetch {
         std::function<void(data::Result<data::Json>)> done;
         std::string patch;
         std::string plannerText;
+        std::string englishText;
+        std::string locale;
     };
-    auto fetch = std::make_shared<Fetch>(Fetch{std::move(done), {}, {}});
+    auto fetch = std::make_shared<Fetch>(Fetch{std::move(done), {}, {}, {}, locale_});
+    const bool english = fetch->locale == data::englishLocale;
     const auto fail = [fetch](const std::string& file, const std::string& reason) {
         logToConsole("[API] Network fetch failed: " + file + ": " + reason);
         fetch->done(data::Result<data::Json>::failure(file + ": " + reason));
     };
-    const auto request = [this](const char* path, DownloadProgress onProgress = {}) {
+    const auto request = [this](const std::string& path, DownloadProgress onProgress = {}) {
         return data::HttpRequest{
             .url = mirrorUrl_ + path,
             .headers = {{"User-Agent", "Qorvid/" + std::string(data::build::productVersion)}},
@@ -120,6 +130,56 @@ void SetDataPipeline::fetchFromMirror(std::function<void(data::Result<data::Json
         return data::Result<std::string>::success(std::move(std::move(response).value().body));
     };
 
+    // The game language's game file, then the parsing and conversion away from this thread.
+    const auto fetchGame = [=, this] {
+        http_.get(request(mirrorGameFilePathOf(fetch->locale), progress), [=, this](data::Result<data::HttpResponse> response) {
+            auto gameText = std::make_shared<data::Result<std::string>>(bodyOf(response));
+            if (!*gameText) return fail("game data", gameText->error());
+            const std::string artBase = mirrorUrl_;
+            work_.run([fetch, gameText, artBase, fail]() -> BackgroundWork::Continuation {
+                auto result = std::make_shared<data::Result<data::Json>>(data::Result<data::Json>::failure({}));
+                std::string failedFile = "game data";
+                [&] {
+                    data::Result<data::Json> planner = data::parseJsonText(fetch->plannerText);
+                    fetch->plannerText.clear();
+                    if (!planner) {
+                        failedFile = "team-planner codes";
+                        *result = data::Result<data::Json>::failure("the response is " + planner.error());
+                        return;
+                    }
+                    std::optional<data::Json> englishFile;
+                    if (!fetch->englishText.empty()) {
+                        data::Result<data::Json> parsed = data::parseMirrorGameFile(fetch->englishText);
+                        fetch->englishText = {};
+                        if (!parsed) {
+                            failedFile = "English game data";
+                            *result = data::Result<data::Json>::failure("the response is " + parsed.error());
+                            return;
+                        }
+                        englishFile = std::move(parsed).value();
+                    }
+                    data::Result<data::Json> gameFile = data::parseMirrorGameFile(gameText->value());
+                    *gameText = data::Result<std::string>::failure({}); // frees the text before converting
+                    if (!gameFile) {
+                        *result = data::Result<data::Json>::failure("the response is " + gameFile.error());
+                        return;
+                    }
+                    const data::MirrorConversionInput input{.plannerFile = &planner.value(),
+                                                            .patch = fetch->patch,
+                                                            .artBaseUrl = artBase,
+                                                            .locale = fetch->locale,
+                                                            .englishGameFile = englishFile ? &*englishFile : nullptr};
+                    data::Result<data::Json> converted = data::convertMirrorGameData(gameFile.value(), input);
+                    *result = converted ? data::normalizeSetData(std::move(converted).value()) : std::move(converted);
+                }();
+                return [fetch, result, failedFile, fail] {
+                    if (!*result) return fail(failedFile, result->error());
+                    fetch->done(std::move(*result));
+                };
+            });
+        });
+    };
+
     http_.get(request(mirrorMetadataPath), [=, this](data::Result<data::HttpResponse> response) {
         data::Result<std::string> metadataBody = bodyOf(response);
         if (!metadataBody) return fail("content metadata", metadataBody.error());
@@ -131,38 +191,12 @@ void SetDataPipeline::fetchFromMirror(std::function<void(data::Result<data::Json
             data::Result<std::string> plannerBody = bodyOf(response);
             if (!plannerBody) return fail("team-planner codes", plannerBody.error());
             fetch->plannerText = std::move(plannerBody).value();
-
-            http_.get(request(mirrorGameFilePath, progress), [=, this](data::Result<data::HttpResponse> response) {
-                auto gameText = std::make_shared<data::Result<std::string>>(bodyOf(response));
-                if (!*gameText) return fail("game data", gameText->error());
-                const std::string artBase = mirrorUrl_;
-                work_.run([fetch, gameText, artBase, fail]() -> BackgroundWork::Continuation {
-                    auto result = std::make_shared<data::Result<data::Json>>(data::Result<data::Json>::failure({}));
-                    std::string failedFile = "game data";
-                    [&] {
-                        data::Result<data::Json> planner = data::parseJsonText(fetch->plannerText);
-                        fetch->plannerText.clear();
-                        if (!planner) {
-                            failedFile = "team-planner codes";
-                            *result = data::Result<data::Json>::failure("the response is " + planner.error());
-                            return;
-                        }
-                        data::Result<data::Json> gameFile = data::parseMirrorGameFile(gameText->value());
-                        *gameText = data::Result<std::string>::failure({}); // frees the text before converting
-                        if (!gameFile) {
-                            *result = data::Result<data::Json>::failure("the response is " + gameFile.error());
-                            return;
-                        }
-                        const data::MirrorConversionInput input{
-                            .plannerFile = &planner.value(), .patch = fetch->patch, .artBaseUrl = artBase};
-                        data::Result<data::Json> converted = data::convertMirrorGameData(gameFile.value(), input);
-                        *result = converted ? data::normalizeSetData(std::move(converted).value()) : std::move(converted);
-                    }();
-                    return [fetch, result, failedFile, fail] {
-                        if (!*result) return fail(failedFile, result->error());
-                        fetch->done(std::move(*result));
-                    };
-                });
+            if (english) return fetchGame();
+            http_.get(request(mirrorGameFilePath, progress), [=](data::Result<data::HttpResponse> response) {
+                data::Result<std::string> englishBody = bodyOf(response);
+                if (!englishBody) return fail("English game data", englishBody.error());
+                fetch->englishText = std::move(englishBody).value();
+                fetchGame();
             });
         });
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_locales.h"
 #include "data/http_client.h"
 #include "data/json.h"
 #include "data/set_data.h"
@@ -38,8 +39,10 @@ struct UpdateResult {
 // Bytes of a download received so far and its whole size (-1 when the server does not say).
 using DownloadProgress = std::function<void(long long received, long long total)>;
 
-// The game-data mirror's files a refresh reads, under its base address.
+// The game-data mirror's files a refresh reads, under its base address: the game file of the player's
+// game language, and the English one beside another language's.
 inline constexpr char mirrorGameFilePath[] = "/cdragon/tft/en_us.json";
+std::string mirrorGameFilePathOf(std::string_view locale);
 inline constexpr char mirrorPlannerFilePath[] = "/plugins/rcp-be-lol-game-data/global/default/v1/tftchampions-teamplanner.json";
 inline constexpr char mirrorMetadataPath[] = "/content-metadata.json";
 
@@ -56,10 +59,15 @@ public:
                     BackgroundWork* work = nullptr);
 
     // Downloads the set document and normalizes it: the remote set file (cache-busting query, no
-    // caches), or the mirror's metadata, team-planner file and game file, converted. Fails with the
+    // caches), or the mirror's metadata, team-planner file and game file of the game language (with the
+    // English game file before it for another language's English names), converted. Fails with the
     // reason: no response, a status other than 2xx, a body that is not JSON, a failed conversion or
     // normalization. `progress` follows the largest download.
     void fetchSetData(std::function<void(data::Result<data::Json>)> done, DownloadProgress progress = {});
+
+    // The game language later refreshes from the mirror bring ("ko_kr"); English until set.
+    void setLocale(std::string locale) { locale_ = std::move(locale); }
+    const std::string& locale() const { return locale_; }
 
     // Fetch, validate, merge, save_data, then into the store with the time; a failure changes nothing.
     void updateSetData(std::function<void(UpdateResult)> done, DownloadProgress progress = {});
@@ -78,6 +86,7 @@ private:
     const Clock& clock_;
     std::string remoteUrl_;
     std::string mirrorUrl_;
+    std::string locale_{data::englishLocale};
     InlineWork inlineWork_;
     BackgroundWork& work_;
 };

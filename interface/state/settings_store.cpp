@@ -44,6 +44,8 @@ void mergeStored(SettingsSnapshot& settings, const data::Json& stored)
     if (const auto hide = stored.find("hideOnFocusLoss"); hide != stored.end() && hide->is_boolean())
         settings.hideOnFocusLoss = hide->get<bool>();
     mergeMonitor(settings, stored);
+    if (const auto locale = stored.find("gameLocale"); locale != stored.end() && locale->is_string())
+        if (const data::GameLocale* known = data::gameLocaleOf(locale->get<std::string>())) settings.gameLocale = known->code;
 }
 
 std::string versionText(double version)
@@ -55,10 +57,11 @@ std::string versionText(double version)
 
 } // namespace
 
-SettingsStore::SettingsStore(KeyValueStorage& storage)
+SettingsStore::SettingsStore(KeyValueStorage& storage, std::string_view defaultGameLocale)
     : storage_(storage, std::string(settingsStorageKey), settingsStorageVersion)
 {
     SettingsSnapshot settings;
+    if (const data::GameLocale* known = data::gameLocaleOf(defaultGameLocale)) settings.gameLocale = known->code;
     if (const auto stored = storage_.restore()) {
         if (stored->version && *stored->version != settingsStorageVersion)
             logToConsole("[Store] Ignored the stored '" + storage_.key() + "': version " + versionText(*stored->version)
@@ -79,7 +82,8 @@ void SettingsStore::change(Edit&& edit)
                                {"downloadArt", current_->downloadArt},
                                {"paletteMonitor", nameOf(current_->paletteMonitor)},
                                {"fixedMonitor", current_->fixedMonitor},
-                               {"hideOnFocusLoss", current_->hideOnFocusLoss}};
+                               {"hideOnFocusLoss", current_->hideOnFocusLoss},
+                               {"gameLocale", current_->gameLocale}};
     storage_.write(fields.dump());
     listeners_.notify(current_, previous);
 }
@@ -114,7 +118,19 @@ void SettingsStore::setHideOnFocusLoss(bool hide)
 
 void SettingsStore::resetToDefaults()
 {
-    change([](SettingsSnapshot& s) { s = SettingsSnapshot{}; });
+    // The game language stays: the data on screen is in it, and changing it would fetch it anew.
+    change([](SettingsSnapshot& s) {
+        SettingsSnapshot defaults;
+        defaults.gameLocale = std::move(s.gameLocale);
+        s = std::move(defaults);
+    });
+}
+
+void SettingsStore::setGameLocale(std::string_view locale)
+{
+    const data::GameLocale* known = data::gameLocaleOf(locale);
+    if (!known) return;
+    change([&](SettingsSnapshot& s) { s.gameLocale = known->code; });
 }
 
 } // namespace qorvid::state

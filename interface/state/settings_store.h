@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_locales.h"
 #include "state/key_value_storage.h"
 #include "state/persisted_item.h"
 #include "state/store_listeners.h"
@@ -25,6 +26,7 @@ struct SettingsSnapshot {
     PaletteMonitor paletteMonitor = PaletteMonitor::Game;
     int fixedMonitor = 1;        // with PaletteMonitor::Fixed; counted from 1
     bool hideOnFocusLoss = true; // the palette hides when the focus goes to another window (the game)
+    std::string gameLocale{data::englishLocale}; // the game language Update Data brings (data::gameLocales)
 };
 
 using SettingsSnapshotPtr = std::shared_ptr<const SettingsSnapshot>;
@@ -40,7 +42,9 @@ class SettingsStore {
 public:
     using Listener = StoreListeners<SettingsSnapshot>::Listener;
 
-    explicit SettingsStore(KeyValueStorage& storage);
+    // `defaultGameLocale` is the game language until the player chooses one (data::defaultGameLocale of
+    // the system's locale).
+    explicit SettingsStore(KeyValueStorage& storage, std::string_view defaultGameLocale = data::englishLocale);
 
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -53,7 +57,10 @@ public:
     void setDownloadArt(bool download);
     void setPaletteMonitor(PaletteMonitor monitor, int fixedMonitor);
     void setHideOnFocusLoss(bool hide);
+    // Every setting back at its default but the game language.
     void resetToDefaults();
+    // A code the game has no language for changes nothing; the stale "vn_vn" is stored as "vi_vn".
+    void setGameLocale(std::string_view locale);
 
 private:
     template <typename Edit>

@@ -362,3 +362,41 @@ TEST(CliImport, ConvertsTheMirrorsFilesIntoADocumentForData)
     const CliRun noFile = cli({"import"}, dir);
     EXPECT_EQ(noFile.status, 2);
 }
+
+// Another language's game file with the English one beside it, then searched as a player of that
+// language types: the first row is what Enter opens.
+TEST(CliImport, ConvertsAnotherLanguageWithTheEnglishNamesAndSearchesItByItsScript)
+{
+    const TempDir dir;
+    const std::string locales = std::string(QORVID_SOURCE_DIR) + "/tests/data/locales/";
+    struct Case {
+        const char* locale;
+        const char* query;
+        const char* firstRow;
+    };
+    for (const Case& c : {Case{"ko_kr", "ㅇㄹ", "tft16_ahri"}, Case{"zh_cn", "jks", "tft16_jinx"},
+                          Case{"zh_tw", "jiyinkesi", "tft16_jinx"}, Case{"ja_jp", "あり", "tft16_ahri"},
+                          Case{"pt_br", "acao", "TFT16_Augment_QuickAction"}, Case{"vi_vn", "don danh", "TFT16_Augment_QuickAction"},
+                          Case{"ko_kr", "infinity edge", "tft_item_infinityedge"}}) {
+        const CliRun imported = cli({"import", locales + c.locale + ".json", "--english", locales + "en_us.json"}, dir);
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const Json document = Json::parse(imported.out);
+        EXPECT_EQ(document["locale"], c.locale);
+        const fs::path converted = dir / "converted.json";
+        std::ofstream(converted) << imported.out;
+        const CliRun rows = cli({"search", "--data", converted.string(), "--rows", c.query}, dir);
+        ASSERT_EQ(rows.status, 0) << rows.err;
+        const Json list = Json::parse(rows.out);
+        ASSERT_FALSE(list.empty()) << c.locale << ' ' << c.query;
+        EXPECT_EQ(list[0]["id"], c.firstRow) << c.locale << ' ' << c.query << ": " << rows.out;
+    }
+    const CliRun korean = cli({"import", locales + "ko_kr.json", "--english", locales + "en_us.json"}, dir);
+    EXPECT_EQ(Json::parse(korean.out)["champions"][0]["englishName"], "Ahri");
+
+    const CliRun unknown = cli({"import", locales + "ko_kr.json", "--locale", "vn_xx"}, dir);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown game language vn_xx"), std::string::npos) << unknown.err;
+    const CliRun stale = cli({"import", locales + "vi_vn.json", "--locale", "vn_vn"}, dir);
+    ASSERT_EQ(stale.status, 0) << stale.err;
+    EXPECT_EQ(Json::parse(stale.out)["locale"], "vi_vn");
+}

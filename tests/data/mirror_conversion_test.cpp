@@ -125,7 +125,7 @@ Json parsedGameFile(const char* text)
 
 Json converted(const Json& gameFile, const Json* planner = nullptr, std::string patch = "16.2.1")
 {
-    d::Result<Json> document = d::convertMirrorGameData(gameFile, {.plannerFile = planner, .patch = patch, .artBaseUrl = artBase});
+    d::Result<Json> document = d::convertMirrorGameData(gameFile, {.plannerFile = planner, .patch = patch, .artBaseUrl = artBase, .locale = {}, .englishGameFile = nullptr});
     EXPECT_TRUE(document.ok()) << document.error();
     return document.ok() ? std::move(document).value() : Json();
 }
@@ -284,7 +284,7 @@ TEST(MirrorConversion, RefusesAPlannerFileWhoseCodesCannotTellChampionsApart)
     };
     for (const auto& c : cases) {
         const Json planner = Json::parse(c.planner);
-        const d::Result<Json> document = d::convertMirrorGameData(gameFile, {.plannerFile = &planner, .patch = {}, .artBaseUrl = artBase});
+        const d::Result<Json> document = d::convertMirrorGameData(gameFile, {.plannerFile = &planner, .patch = {}, .artBaseUrl = artBase, .locale = {}, .englishGameFile = nullptr});
         if (c.error) {
             ASSERT_FALSE(document.ok()) << c.planner;
             EXPECT_EQ(document.error(), c.error);

@@ -14,6 +14,7 @@
 #include "state/memory_storage.h"
 #include "state/set_data_pipeline.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,10 +72,11 @@ protected:
     }
 
     // Runs one refresh as the palette does; the notices it showed.
-    std::vector<s::Notification> refresh(Limits limits = {})
+    std::vector<s::Notification> refresh(Limits limits = {}, const std::string& locale = "en_us")
     {
         qorvid::services::NetworkHttpClient http(limits);
         s::SetDataPipeline pipeline(store, hostUnderTest.host->bridge("main"), http, clock, "", server.baseUrl().toStdString(), &work);
+        pipeline.setLocale(locale);
         RecordingNotifier notifier;
         s::DataRefresh dataRefresh(pipeline, notifier);
         dataRefresh.onProgressChanged([&] { if (!dataRefresh.progress().empty()) progressSeen.push_back(dataRefresh.progress()); });
@@ -123,6 +125,37 @@ TEST_F(MirrorRefresh, BringsTheMirrorsSetConvertedAndNamesIt)
     EXPECT_EQ(server.requests()[2].target, s::mirrorGameFilePath);
     EXPECT_FALSE(progressSeen.empty());
     EXPECT_NE(progressSeen.back().find(" MB"), std::string::npos);
+}
+
+QByteArray localeFixture(const std::string& locale)
+{
+    QFile file(QString::fromStdString(std::string(QORVID_SOURCE_DIR) + "/tests/data/locales/" + locale + ".json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(MirrorRefresh, BringsTheGameLanguagesFileWithTheEnglishNamesBesideIt)
+{
+    server.respondAt(QByteArray::fromStdString(s::mirrorGameFilePathOf("ko_kr")), {200, localeFixture("ko_kr")});
+    server.respondAt(s::mirrorGameFilePath, {200, localeFixture("en_us")});
+    const auto shown = refresh({}, "ko_kr");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, s::Notification::Kind::Success) << shown[1].title << ": " << shown[1].description;
+
+    const Json& document = store.state()->data->document();
+    EXPECT_EQ(document["locale"], "ko_kr");
+    EXPECT_EQ(document["setName"], "전설과 전승") << "the set's name in the game language";
+    EXPECT_EQ(document["champions"][0]["name"], "아리");
+    EXPECT_EQ(document["champions"][0]["englishName"], "Ahri");
+    EXPECT_EQ(storedCopy(), document) << "the stored set keeps both names";
+    EXPECT_EQ(server.targets(), (QList<QByteArray>{s::mirrorMetadataPath, s::mirrorPlannerFilePath, s::mirrorGameFilePath,
+                                                   "/cdragon/tft/ko_kr.json"}));
+
+    // Without its English file the refresh fails and keeps the data in use.
+    server.respondAt(s::mirrorGameFilePath, {404, "gone"});
+    const auto failed = refresh({}, "ko_kr");
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[1].title, "Update failed: English game data: HTTP 404");
+    EXPECT_EQ(store.state()->data->document()["champions"][0]["name"], "아리");
 }
 
 struct FailureCase {

@@ -31,7 +31,7 @@ TEST(SettingsStore, ActionsReplaceTheirFieldWriteAndNotify)
     EXPECT_TRUE(first->showChampionImages) << "a published snapshot never changes";
     EXPECT_EQ(storage.get(key).value().value(),
               R"({"state":{"showChampionImages":false,"globalHotkey":"Alt+Space","downloadArt":true,)"
-              R"("paletteMonitor":"game","fixedMonitor":1,"hideOnFocusLoss":true},"version":0})");
+              R"("paletteMonitor":"game","fixedMonitor":1,"hideOnFocusLoss":true,"gameLocale":"en_us"},"version":0})");
 
     store.setDownloadArt(false);
     EXPECT_FALSE(store.state()->downloadArt);
@@ -96,6 +96,23 @@ TEST(SettingsStore, PlacementAndFocusRuleAreRestoredAsLeft)
 
     store.setPaletteMonitor(s::PaletteMonitor::Fixed, 0);
     EXPECT_EQ(store.state()->fixedMonitor, 1) << "monitors are counted from 1";
+}
+
+TEST(SettingsStore, GameLanguageStartsAsTheSystemsAndKeepsThePlayersChoice)
+{
+    s::MemoryStorage storage;
+    EXPECT_EQ(s::SettingsStore(storage, "ko_kr").state()->gameLocale, "ko_kr");
+    EXPECT_EQ(s::SettingsStore(storage, "xx_yy").state()->gameLocale, "en_us") << "a language the game lacks";
+    s::SettingsStore store(storage, "ko_kr");
+    store.setGameLocale("vn_vn");
+    EXPECT_EQ(store.state()->gameLocale, "vi_vn") << "the stale code names Vietnamese";
+    const s::SettingsSnapshotPtr before = store.state();
+    store.setGameLocale("klingon");
+    EXPECT_EQ(store.state(), before) << "an unknown language changes nothing";
+    EXPECT_EQ(s::SettingsStore(storage, "pt_br").state()->gameLocale, "vi_vn") << "the choice outlives the system's";
+
+    storage.set(key, R"({"state":{"gameLocale":"vn_xx"},"version":0})");
+    EXPECT_EQ(s::SettingsStore(storage, "ja_jp").state()->gameLocale, "ja_jp") << "an unreadable choice is none";
 }
 
 struct PlacementRestoreCase {

@@ -23,7 +23,7 @@ constexpr std::array commands{
     Command{"describe", "describe [--data FILE | --builtin] item|augment|trait ID", qorvid::cli::runDescribe},
     Command{"suggest-items", "suggest-items [--data FILE | --builtin] CHAMPION_ID", qorvid::cli::runSuggestItems},
     Command{"holders", "holders [--data FILE | --builtin] ITEM_ID", qorvid::cli::runHolders},
-    Command{"import", "import FILE [--planner FILE] [--patch VERSION]", qorvid::cli::runImport},
+    Command{"import", "import FILE [--planner FILE] [--english FILE] [--locale LOCALE] [--patch VERSION]", qorvid::cli::runImport},
     Command{"related", "related [--data FILE | --builtin] AUGMENT_ID", qorvid::cli::runRelated},
     Command{"trait-champions", "trait-champions [--data FILE | --builtin] TRAIT_ID", qorvid::cli::runTraitChampions},
     Command{"builds-into", "builds-into [--data FILE | --builtin] ITEM_ID", qorvid::cli::runBuildsInto},

@@ -3,6 +3,7 @@
 #include "data/ability_text.h"
 #include "data/asset_paths.h"
 #include "data/champion_role.h"
+#include "data/english_name.h"
 #include "data/number_format.h"
 #include "data/pairing.h"
 #include "data/record.h"
@@ -120,7 +121,7 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
         {QStringLiteral("name"), qText(name)},
         {QStringLiteral("unlockable"), unlockable},
         {QStringLiteral("splashUrls"),
-         QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(name))).toString(),
+         QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(data::englishNameOf(champion)))).toString(),
                      resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()}},
         {QStringLiteral("costColor"), costColor(cost)},
         {QStringLiteral("cost"), numberText(cost)},

@@ -12,6 +12,7 @@
 #include "palette/results/result_list_model.h"
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
+#include "palette/settings/game_language_model.h"
 #include "palette/settings/settings_view_model.h"
 #include "palette/settings/start_at_login_model.h"
 #include "palette/startup/startup_screen.h"
@@ -113,6 +114,15 @@ struct SettingsViewModelSingleton {
     QML_SINGLETON
 public:
     static SettingsViewModel* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<SettingsViewModel>(engine); }
+};
+
+struct GameLanguageModelSingleton {
+    Q_GADGET
+    QML_FOREIGN(qorvid::palette::GameLanguageModel)
+    QML_NAMED_ELEMENT(GameLanguage)
+    QML_SINGLETON
+public:
+    static GameLanguageModel* create(QQmlEngine* engine, QJSEngine*) { return offeredPart<GameLanguageModel>(engine); }
 };
 
 struct StartAtLoginModelSingleton {

@@ -46,6 +46,7 @@ RowValue rowValue(const RowPresentation& row)
     value.id = qText(row.id);
     value.name = qText(row.name);
     value.title = qText(row.title);
+    value.englishName = qText(row.englishName);
     value.imageUrl = assetUrl(row.imagePath);
     value.unlockable = row.unlockable;
     if (!row.costColor.empty()) value.costColor = QColor::fromString(qText(row.costColor));

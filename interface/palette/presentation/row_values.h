@@ -112,6 +112,7 @@ struct RowValue {
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(QUrl imageUrl MEMBER imageUrl)
     Q_PROPERTY(bool unlockable MEMBER unlockable)
     Q_PROPERTY(QColor costColor MEMBER costColor)
@@ -137,6 +138,7 @@ public:
     QString id;
     QString name;
     QString title;
+    QString englishName;
     QUrl imageUrl;
     bool unlockable = false;
     QColor costColor;

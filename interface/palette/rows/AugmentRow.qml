@@ -10,6 +10,7 @@ RowContent {
         RowTitle {
             objectName: "rowTitle"
             text: view.row.title
+            secondName: view.row.englishName
             color: view.titleColor
         },
         RatingBadge {

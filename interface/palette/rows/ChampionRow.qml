@@ -15,6 +15,7 @@ RowContent {
     titleLine: RowTitle {
         objectName: "rowTitle"
         text: view.row.title
+        secondName: view.row.englishName
         color: view.titleColor
     }
     secondLine: Flow {

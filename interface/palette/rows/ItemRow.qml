@@ -12,6 +12,7 @@ RowContent {
     titleLine: RowTitle {
         objectName: "rowTitle"
         text: view.row.title
+        secondName: view.row.englishName
         color: view.titleColor
     }
     trailing: RowButtons {

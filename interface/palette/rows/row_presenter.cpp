@@ -191,6 +191,7 @@ RowPresentation presentRow(RowKind kind, const Json& record, const data::SetData
     row.id = std::string(recordId(record));
     row.name = std::string(recordName(record));
     row.title = row.name;
+    if (const std::string_view english = stringField(record, "englishName"); english != row.name) row.englishName = english;
     row.pillText = std::string(pillTextOf(kind));
     row.pillStyle = styles::kindPill();
     row.link = links::rowButtonLink(kind, record);

@@ -30,6 +30,7 @@ struct RowPresentation {
     std::string id;                          // the list entry's value
     std::string name;                        // the record's name, as the store keeps it
     std::string title;
+    std::string englishName;                 // the record's English name where it differs (a set in another language)
     std::string imagePath;                   // leading picture (asset path), empty for none
     bool unlockable = false;                 // champion: the unlock marker over the picture
     bool isRadiant = false;                  // item: for its border treatment

@@ -78,7 +78,7 @@ Column {
 
             SettingsButton {
                 id: updateButton
-                width: (parent.width - parent.spacing) * 0.6
+                width: (parent.width - 2 * parent.spacing) * 0.4
                 objectName: "settingsUpdateData"
                 label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
                 detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
@@ -92,7 +92,7 @@ Column {
             }
             SettingsButton {
                 id: artButton
-                width: (parent.width - parent.spacing) * 0.4
+                width: (parent.width - 2 * parent.spacing) * 0.3
                 objectName: "settingsDownloadArt"
                 label: qsTr("Game Art")
                 detail: SettingsView.gameArtDetail
@@ -101,6 +101,9 @@ Column {
                 keyboardFocus: panel.marks(SettingsControl.GameArt)
                 onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(artButton)
                 onClicked: SettingsView.toggleDownloadArt()
+            }
+            GameLanguageSetting {
+                width: (parent.width - 2 * parent.spacing) * 0.3
             }
         }
         Text {

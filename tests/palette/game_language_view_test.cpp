@@ -1,0 +1,167 @@
+// The game language in the real palette rendered offscreen: choosing another language brings that
+// language's data from a mirror on 127.0.0.1 (small files of our own in the mirror's shape) with no
+// restart, rows name records in that language with the English name small beside, and a query typed the
+// way that language's keyboard types it finds them. Each language keeps a picture in the test output.
+#include "data/record.h"
+#include "palette/palette_interface.h"
+#include "services/file_key_value_storage.h"
+#include "services/network_http_client.h"
+#include "state/memory_storage.h"
+#include "state/set_data_pipeline.h"
+
+#include "tests/palette/offscreen_application.h"
+#include "tests/palette/palette_test_support.h"
+#include "tests/palette/palette_view_support.h"
+#include "tests/state/fixed_clock.h"
+#include "tests/support/local_http_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Qorvid_PalettePlugin)
+
+namespace p = qorvid::palette;
+namespace s = qorvid::state;
+
+namespace {
+
+constexpr long long now = 1'702'580'700'000;
+
+QByteArray localeFixture(const std::string& locale)
+{
+    QFile file(QString::fromStdString(std::string(QORVID_SOURCE_DIR) + "/tests/data/locales/" + locale + ".json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A mirror serving the fixtures of every language.
+LocalHttpServer& mirror()
+{
+    static auto* server = [] {
+        auto* m = new LocalHttpServer();
+        m->respondAt(s::mirrorMetadataPath, {200, R"({"version": "16.1.1"})"});
+        m->respondAt(s::mirrorPlannerFilePath, {200, R"({"TFTSet16": []})"});
+        for (const char* locale : {"en_us", "ko_kr", "zh_cn", "zh_tw", "ja_jp", "pt_br", "vi_vn"})
+            m->respondAt(QByteArray::fromStdString(s::mirrorGameFilePathOf(locale)), {200, localeFixture(locale)});
+        return m;
+    }();
+    return *server;
+}
+
+// The window and the interface behind it, shared by the cases (QML keeps the first singletons).
+struct LanguageWindow {
+    QTemporaryDir dataDir;
+    qorvid::services::FileKeyValueStorage storage{dataDir.path()};
+    FixedClock clock{now};
+    palette_test::RecordingHost host;
+    QQuickView view;
+    qorvid::services::NetworkHttpClient http;
+    p::PaletteInterface interface {
+        {.storage = storage, .host = host, .clock = clock, .http = http, .remoteSetDataUrl = "",
+         .mirrorUrl = mirror().baseUrl().toStdString(), .work = nullptr, .platformName = "Linux x86_64", .systemLocale = "C"}};
+
+    LanguageWindow() { palette_test::showPalette(view, interface, now); }
+
+    static LanguageWindow& instance()
+    {
+        offscreenApplication();
+        static auto* window = new LanguageWindow();
+        return *window;
+    }
+
+    std::vector<std::string> texts(const QString& objectName)
+    {
+        std::vector<QQuickItem*> found;
+        collect(view.contentItem(), objectName, found);
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
+        std::vector<std::string> out;
+        for (QQuickItem* item : found) out.push_back(item->property("text").toString().toStdString());
+        return out;
+    }
+
+    void keepPicture(const std::string& name)
+    {
+        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
+        QDir().mkpath(dir);
+        view.grabWindow().save(dir + "/palette-language-" + QString::fromStdString(name) + ".png");
+    }
+
+private:
+    void collect(QQuickItem* item, const QString& objectName, std::vector<QQuickItem*>& found)
+    {
+        if (!item->isVisible()) return;
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        if (item->objectName() == objectName && box.intersects(QRectF(0, 0, view.width(), view.height()))) found.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
+    }
+};
+
+struct LanguageCase {
+    const char* locale;
+    const char* query;        // as that language's keyboard types it
+    const char* title;        // the first row's title
+    const char* englishName;  // beside it, small; empty where the names are the same
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale << " \"" << c.query << '"'; }
+
+class GameLanguageView : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(GameLanguageView, AnotherLanguageBringsItsDataAndItsScriptFindsIt)
+{
+    const LanguageCase& c = GetParam();
+    LanguageWindow& window = LanguageWindow::instance();
+    window.interface.store().setQuery({});
+    window.interface.settings().setGameLocale(c.locale);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto& data = window.interface.store().state()->data;
+        return data && qorvid::data::stringField(data->document(), "locale") == c.locale;
+    }, 10000)) << "the data of " << c.locale << " never arrived";
+
+    window.interface.store().setQuery(c.query);
+    QTest::qWait(50);
+    const std::vector<std::string> titles = window.texts(QStringLiteral("rowTitle"));
+    ASSERT_FALSE(titles.empty()) << c.locale << " \"" << c.query << "\" lists nothing";
+    EXPECT_EQ(titles.front(), c.title);
+    const std::vector<std::string> second = window.texts(QStringLiteral("rowSecondName"));
+    if (*c.englishName) {
+        ASSERT_FALSE(second.empty()) << "no English name beside " << c.title;
+        EXPECT_EQ(second.front(), c.englishName);
+    }
+    window.keepPicture(std::string(c.locale) + "-" + std::to_string(titles.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameLanguageView,
+    testing::Values(LanguageCase{"ko_kr", "ㅇㄹ", "아리", "Ahri"}, LanguageCase{"zh_cn", "jks", "金克丝", "Jinx"},
+                    LanguageCase{"zh_tw", "wjzr", "無盡之刃", "Infinity Edge"}, LanguageCase{"ja_jp", "いんふぃにてぃ", "インフィニティ・エッジ", "Infinity Edge"},
+                    LanguageCase{"pt_br", "acao", "Ação Rápida", "Quick Action"}, LanguageCase{"vi_vn", "vo cuc", "Vô Cực Kiếm", "Infinity Edge"},
+                    LanguageCase{"ko_kr", "infinity edge", "무한의 대검", "Infinity Edge"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.locale) + "_" + std::to_string(info.index); });
+
+TEST(GameLanguageModel, ListsTheGamesLanguagesInTheirOwnNamesAndFollowsTheSetting)
+{
+    qorvid::state::MemoryStorage storage;
+    s::SettingsStore settings(storage, "en_us");
+    p::GameLanguageModel model(settings);
+    EXPECT_TRUE(model.names().contains(QStringLiteral("한국어")));
+    EXPECT_TRUE(model.names().contains(QStringLiteral("Tiếng Việt")));
+    EXPECT_EQ(model.currentName(), QStringLiteral("English"));
+    int changes = 0;
+    QObject::connect(&model, &p::GameLanguageModel::changed, [&] { ++changes; });
+    model.choose(static_cast<int>(model.names().indexOf(QStringLiteral("日本語"))));
+    EXPECT_EQ(settings.state()->gameLocale, "ja_jp");
+    EXPECT_EQ(model.currentName(), QStringLiteral("日本語"));
+    EXPECT_EQ(changes, 1);
+    model.choose(-1);
+    model.choose(static_cast<int>(model.names().size()));
+    EXPECT_EQ(settings.state()->gameLocale, "ja_jp") << "an index out of range changes nothing";
+}
+
+} // namespace
