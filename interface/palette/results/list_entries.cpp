@@ -114,7 +114,7 @@ std::string emptyNoticeTitle(std::string_view query)
     return "No results for \"" + std::string(typed) + "\"";
 }
 
-std::string emptyNoticeDetail(std::string_view query, std::string_view scope)
+std::string emptyNoticeDetail(std::string_view scope)
 {
     if (scope == state::scope::all) return "Try a name, a short name such as ie or j4, a cost such as 3-cost, or settings";
     return "Nothing in " + std::string(scope) + " matches; Escape searches every kind";
@@ -139,7 +139,7 @@ ListEntries listEntries(const ListInputs& in)
     if (groups.empty() && !home && !settings && !answered) {
         ListEntry& notice = list.add(EntryType::EmptyNotice);
         notice.title = pasted ? state::pastedCodeTitle(*pasted) : emptyNoticeTitle(s.query);
-        notice.detail = pasted ? state::pastedCodeDetail(*pasted, s.data->setNumber()) : emptyNoticeDetail(s.query, s.searchScope);
+        notice.detail = pasted ? state::pastedCodeDetail(*pasted, s.data->setNumber()) : emptyNoticeDetail(s.searchScope);
     }
     if (home && !in.actionsMenuOpen) {
         const int group = list.heading("System");

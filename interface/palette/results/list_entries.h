@@ -87,6 +87,6 @@ std::string subfilterSuggestionSubtitle(const state::SubfilterSuggestionRow& row
 std::string commandSubtitle(const state::PaletteCommand& command); // "Show your favorites on the home view"
 // A pasted team code lists nothing but is no miss: the notice says what Enter does with it.
 std::string emptyNoticeTitle(std::string_view query);                          // No results for "zzz"
-std::string emptyNoticeDetail(std::string_view query, std::string_view scope); // the way out
+std::string emptyNoticeDetail(std::string_view scope); // the way out
 
 } // namespace qorvid::palette
