@@ -46,13 +46,12 @@ Rectangle {
             onStopped: glyph.rotation = 0
         }
     }
+    // The label keeps its whole width; a detail too long for the rest elides.
     Text {
+        id: labelText
         anchors.left: glyph.right
         anchors.leftMargin: 10
-        anchors.right: detailText.left
-        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
         text: button.label
         textFormat: Text.PlainText
         color: button.tint
@@ -62,11 +61,15 @@ Rectangle {
     Text {
         id: detailText
         objectName: "settingsButtonDetail"
+        anchors.left: labelText.right
+        anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         text: button.detail
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
         color: Theme.textMuted
         font.pixelSize: Theme.textSmall
     }

@@ -78,7 +78,7 @@ Column {
 
             SettingsButton {
                 id: updateButton
-                width: (parent.width - 2 * parent.spacing) * 0.4
+                width: (parent.width - 2 * parent.spacing) * 0.34
                 objectName: "settingsUpdateData"
                 label: DataRefresh.running ? qsTr("Updating...") : qsTr("Update Data")
                 detail: DataRefresh.progress !== "" ? DataRefresh.progress : SettingsView.lastUpdateLabel
@@ -92,7 +92,7 @@ Column {
             }
             SettingsButton {
                 id: artButton
-                width: (parent.width - 2 * parent.spacing) * 0.3
+                width: (parent.width - 2 * parent.spacing) * 0.42
                 objectName: "settingsDownloadArt"
                 label: qsTr("Game Art")
                 detail: SettingsView.gameArtDetail
@@ -103,7 +103,7 @@ Column {
                 onClicked: SettingsView.toggleDownloadArt()
             }
             GameLanguageSetting {
-                width: (parent.width - 2 * parent.spacing) * 0.3
+                width: (parent.width - 2 * parent.spacing) * 0.24
             }
         }
         Text {
