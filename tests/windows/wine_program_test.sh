@@ -48,6 +48,8 @@ found_palette() {
 }
 # How many palette windows are shown. xdotool stops with an X error when a window of Wine's vanishes
 # during its search: the search is then made again.
+one_palette_shown() { [ "$(shown_palette_count)" = 1 ]; }
+
 shown_palette_count() {
     local windows attempt
     for attempt in 1 2 3 4 5; do
@@ -147,7 +149,8 @@ timeout -k 5 60 "$wine" "$install_dir/qorvid.exe" >"$work_dir/second.out" 2>"$wo
 ((second_status == 0)) || fail "the second start ended with status $second_status: $(cat "$work_dir/second.err")"
 wait_until "$reaction_s" "the second start to show the first one's palette" found_shown_palette
 is_running "$pid" || fail "the first qorvid.exe ended"
-[ "$(shown_palette_count)" = 1 ] || fail "a second palette window appeared"
+# Wine may map a window twice for a moment while it shows it again: one window must remain.
+wait_until 10 "a single palette window after the second start (a second one appeared)" one_palette_shown
 note "the second start handed over and ended with status 0"
 give_focus
 
