@@ -8,7 +8,7 @@ namespace qorvid::services {
 
 namespace {
 constexpr char textFamily[] = "Inter";
-// Where qorvid_add_text_font (interface/services/CMakeLists.txt) puts the font files.
+// Where qorvid_add_text_font and the tabular face (interface/services/CMakeLists.txt) put the font files.
 constexpr char bundledFontFolder[] = ":/Qorvid/fonts/inter";
 } // namespace
 

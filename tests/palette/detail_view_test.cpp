@@ -6,6 +6,7 @@
 #include "palette/palette_interface.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
+#include "services/text_font.h"
 
 #include "tests/palette/offscreen_application.h"
 #include "tests/palette/palette_test_support.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -50,6 +52,7 @@ struct DetailWindow {
 
     DetailWindow()
     {
+        qorvid::services::installTextFont(); // as the host does: the tables' figures face
         palette_test::showPalette(view, interface, now);
     }
 
@@ -298,6 +301,12 @@ TEST(DetailViewSections, ShopOddsTableHasNineLevels)
     window.show(compiledIn(palette_test::compiledInData()->gameInfo(), "shop-odds"));
     EXPECT_EQ(window.all(QStringLiteral("tableRow")).size(), 9u);
     EXPECT_EQ(window.all(QStringLiteral("tableHeading")).size(), 6u);
+    // The odds line up in their columns: figures of one width, from Inter Tabular.
+    for (QQuickItem* cell : window.all(QStringLiteral("tableCell"))) {
+        const QString text = cell->property("text").toString();
+        if (!text.endsWith(u'%')) continue;
+        EXPECT_EQ(QFontInfo(cell->property("font").value<QFont>()).family(), QStringLiteral("Inter Tabular")) << text.toStdString();
+    }
     EXPECT_EQ(window.find(QStringLiteral("button Open on MetaTFT")), nullptr) << "game info has no link button";
     window.store().setSelectedItem(nullptr);
 }

@@ -99,7 +99,7 @@ Column {
                                     horizontalAlignment: column.align === "center" ? Text.AlignHCenter
                                                        : column.align === "right" ? Text.AlignRight : Text.AlignLeft
                                     font.pixelSize: column.cellSize
-                                    font.family: column.mono ? "monospace" : Qt.application.font.family
+                                    font.family: column.mono ? Theme.tabularFiguresFamily : Qt.application.font.family
                                 }
                             }
                         }

@@ -103,6 +103,8 @@ QtObject {
     readonly property int textSmall: 12
     readonly property int textBody: 14
     readonly property int textSearch: 18
+    // Figures of one width, for numbers that line up in a table's columns (registered by the host)
+    readonly property string tabularFiguresFamily: "Inter Tabular"
     // The width of a name under a tile of a detail body: the longest one-word names ("Bloodthirster") fit
     // on a line, longer names wrap between words.
     readonly property int tileNameWidth: 84
