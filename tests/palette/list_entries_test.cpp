@@ -49,7 +49,6 @@ std::vector<std::string> shapeOf(const p::ListEntries& entries)
         flush();
         switch (e.type) {
         case p::EntryType::Heading: shape.push_back("#" + e.heading); break;
-        case p::EntryType::Checklist: shape.push_back("checklist"); break;
         case p::EntryType::Welcome: shape.push_back("welcome"); break;
         case p::EntryType::BrowserRecord: shape.push_back(e.value + " (" + e.browserType + ")"); break;
         case p::EntryType::Category: break;
@@ -139,14 +138,14 @@ const std::vector<ListCase> listCases{
     {"a refused question: its row says why, and no empty notice", answering(state("roll 4c l11 50g")),
      {"#Answer", "answer: ! Level 11 does not exist"}},
     {"bf sword asks nothing: no answer row", answering(state("bf sword")), {"#Items", "1 rows"}},
-    {"the home view asks nothing", answering(state()), {"checklist", "welcome", "#Explore", "9 categories", "#System", "Update Data"}},
+    {"the home view asks nothing", answering(state()), {"welcome", "#Explore", "9 categories", "#System", "Update Data"}},
     {"the settings view asks nothing", answering(state("xp 6 8", "system")), {"settings"}},
     {"home view: the category browser and the System row", state(),
-     {"checklist", "welcome", "#Explore", "9 categories", "#System", "Update Data"}},
+     {"welcome", "#Explore", "9 categories", "#System", "Update Data"}},
     {"home view while updating: the System row disabled", updating(state()),
-     {"checklist", "welcome", "#Explore", "9 categories", "#System", "Update Data (disabled)"}},
+     {"welcome", "#Explore", "9 categories", "#System", "Update Data (disabled)"}},
     {"home view with the actions menu open: no System row, no empty notice", menuOpen(state()),
-     {"checklist", "welcome", "#Explore", "9 categories"}},
+     {"welcome", "#Explore", "9 categories"}},
     {"jinx: the champion alone, no Comps filter for its boost", state("jinx"), {"#Champions", "1 rows"}},
     {"champ: the scope it names, then the groups by their best row", state("champ"),
      {"#Filters", "Filter by Champions", "#Game Info", "1 rows", "#Resources", "1 rows"}},

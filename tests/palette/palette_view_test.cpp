@@ -4,6 +4,7 @@
 
 #include "data/record.h"
 #include "palette/palette_interface.h"
+#include "palette/results/result_list_model.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
 #include "state/app_store_persistence.h"
@@ -223,6 +224,45 @@ TEST(PaletteViewRows, ReusedRowsShowTheirNewRecords)
     EXPECT_EQ(again.titles, first.titles);
     EXPECT_EQ(again.headings, first.headings);
     window.keepPicture("rows_after_reuse");
+}
+
+// A keystroke that keeps a record keeps its row as it was: the same delegate, given no new value, with
+// the same trait labels inside; the first row is the highlighted one after each new query.
+TEST(PaletteViewRows, ARowThatStaysIsKeptAsItWas)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    const auto entryOf = [&window](const char* name) -> QQuickItem* {
+        for (QQuickItem* title : window.visible(QStringLiteral("rowTitle"))) {
+            if (title->property("text").toString() != QLatin1String(name)) continue;
+            QQuickItem* entry = title;
+            while (entry && entry->metaObject()->indexOfProperty("entryIndex") < 0) entry = entry->parentItem();
+            return entry;
+        }
+        return nullptr;
+    };
+    // The labels inside the row's trait line (a repeater's items: found through the visual tree).
+    const std::function<QList<QQuickItem*>(QQuickItem*)> traitLabels = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("traitNames")) return item->childItems();
+        for (QQuickItem* child : item->childItems())
+            if (QList<QQuickItem*> found = traitLabels(child); !found.isEmpty()) return found;
+        return QList<QQuickItem*>();
+    };
+    const p::ResultListModel& results = *window.interface.palette().results();
+
+    window.type("ji");
+    const QPointer<QQuickItem> jinx = entryOf("Jinx");
+    ASSERT_TRUE(jinx);
+    const QList<QQuickItem*> labels = traitLabels(jinx);
+    EXPECT_GE(labels.size(), 2) << "a label per trait";
+    QSignalSpy newValues(jinx.data(), SIGNAL(rowChanged()));
+    for (const char* more : {"n", "x"}) {
+        window.type(more);
+        EXPECT_EQ(entryOf("Jinx"), jinx.data()) << "after " << more;
+        EXPECT_TRUE(results.isFirstRow(results.highlightIndex())) << "after " << more;
+    }
+    EXPECT_EQ(newValues.count(), 0);
+    EXPECT_EQ(traitLabels(jinx), labels);
 }
 
 TEST(PaletteViewNotices, NameTheScopeAndQueryWhenNothingMatches)
@@ -560,6 +600,32 @@ TEST(PaletteViewHome, ShowsTheChecklistRecordsAndCategoriesAndCelebratesOnce)
     for (const s::RecordPtr& favorite : *left) store.toggleFavorite(favorite);
     store.clearRecentSearches();
     store.resetOnboarding();
+}
+
+// Typing leaves the home view's checklist where it is, hidden; clearing the query shows the same card
+// with the same lines again, none of them built anew.
+TEST(PaletteViewHome, KeepsTheChecklistWhileAQueryIsTyped)
+{
+    PaletteWindow& window = PaletteWindow::instance();
+    window.reset();
+    window.store().resetOnboarding();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.visible("checklistOpenLine").size() >= 6u; }, 5'000));
+    ASSERT_EQ(window.visible("checklistCard").size(), 1u);
+    const QPointer<QQuickItem> card = window.visible("checklistCard").front();
+    const std::vector<QQuickItem*> lines = window.visible("checklistOpenLine");
+
+    window.type("zed");
+    EXPECT_TRUE(window.visible("checklistCard").empty()) << "hidden while a query is typed";
+    ASSERT_TRUE(card) << "and kept";
+    for (int i = 0; i < 3; ++i) window.press(Qt::Key_Backspace);
+
+    EXPECT_EQ(window.visible("checklistCard"), std::vector<QQuickItem*>{card.data()});
+    const std::vector<QQuickItem*> again = window.visible("checklistOpenLine");
+    ASSERT_FALSE(again.empty());
+    for (QQuickItem* line : again)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << "a line was built again";
+    window.keepPicture("home_after_a_query");
+    window.store().resetOnboarding();
 }
 
 TEST(PaletteViewSettings, StartAtLoginSwitchWritesAndRemovesTheAutostartEntry)

@@ -76,8 +76,22 @@ Rectangle {
                     GradientStop { position: 0; color: Theme.checklistBarFrom }
                     GradientStop { position: 1; color: Theme.checklistBarTo }
                 }
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
-                Component.onCompleted: width = Qt.binding(() => fill.target)
+                Behavior on width {
+                    id: growth
+                    NumberAnimation { duration: 500; easing.type: Easing.OutCubic }
+                }
+                function fillFromEmpty() {
+                    growth.enabled = false
+                    width = 0
+                    growth.enabled = true
+                    width = Qt.binding(() => fill.target)
+                }
+                Component.onCompleted: fillFromEmpty()
+                // The card outlives the home view: each time it shows again the bar fills anew.
+                Connections {
+                    target: card
+                    function onVisibleChanged() { if (card.visible) fill.fillFromEmpty() }
+                }
             }
         }
 

@@ -1,5 +1,7 @@
 #include "palette/home/onboarding_checklist_model.h"
 
+#include <tuple>
+
 namespace qorvid::palette {
 
 OnboardingChecklistModel::OnboardingChecklistModel(Services services, QObject* parent)
@@ -25,6 +27,11 @@ ChecklistDisplay OnboardingChecklistModel::displayed() const { return checklistD
 
 void OnboardingChecklistModel::onStoreChanged()
 {
+    // The card's bindings re-evaluate only when something they show changed, not on every keystroke.
+    const auto shown = [this] {
+        return std::tuple(displayed(), doneCount(), visibleCount(), progress(), expanded_, onScreen_);
+    };
+    const auto before = shown();
     const state::AppSnapshot& state = *s_.store.state();
     summary_ = summarizeChecklist(*state.onboardingTasks);
     const bool onScreen = homeViewShown(state);
@@ -47,7 +54,7 @@ void OnboardingChecklistModel::onStoreChanged()
         s_.scheduler.after(celebrationCardMs, [this, celebration] { endCelebration(celebration); });
         emit confettiRequested();
     }
-    emit changed();
+    if (shown() != before) emit changed();
 }
 
 void OnboardingChecklistModel::endCelebration(std::uint64_t celebration)

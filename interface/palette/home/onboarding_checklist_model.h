@@ -17,7 +17,8 @@ namespace qorvid::palette {
 // list's expanded flag) and the open lines. It starts the one-time celebration when all visible tasks
 // are done while the card is on screen: the store's flag is set so it never plays again, the confetti
 // is asked for once, and the card shows for celebrationCardMs. The expanded and playing flags are lost
-// when the home view goes away.
+// when the home view goes away. `onScreen` tells whether the home view shows; the view keeps the card
+// while it is away and hides it.
 class OnboardingChecklistModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString display READ display NOTIFY changed)
@@ -25,6 +26,7 @@ class OnboardingChecklistModel final : public QObject {
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
+    Q_PROPERTY(bool onScreen READ onScreen NOTIFY changed)
     Q_PROPERTY(qorvid::palette::ChecklistLinesModel* doneLines READ doneLines CONSTANT)
     Q_PROPERTY(qorvid::palette::ChecklistLinesModel* openLines READ openLines CONSTANT)
 public:
@@ -41,6 +43,7 @@ public:
     int visibleCount() const { return summary_.visibleCount(); }
     double progress() const { return summary_.progress(); }
     bool expanded() const { return expanded_; }
+    bool onScreen() const { return onScreen_; }
     bool celebrating() const { return celebrating_; }
     ChecklistLinesModel* doneLines() { return &done_; }
     ChecklistLinesModel* openLines() { return &open_; }

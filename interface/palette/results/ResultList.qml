@@ -58,6 +58,21 @@ ListView {
         }
     }
 
+    // The first-use checklist heads the home view. It lives as long as the list and is hidden while
+    // anything else is listed, so that coming back home finds it as it was.
+    header: Item {
+        readonly property bool shown: OnboardingChecklistModel.onScreen
+        width: list.width - list.leftMargin - list.rightMargin
+        height: shown ? checklist.implicitHeight + list.spacing : 0
+        visible: shown
+        // The header grows upwards from the first entry: the list shows its top again.
+        onHeightChanged: Qt.callLater(list.showHighlight)
+        OnboardingChecklist {
+            id: checklist
+            width: parent.width
+        }
+    }
+
     // A result row's view is chosen once, by the row's kind: the list reuses a row that scrolled away or
     // left the results only for a row of the same kind, which then takes the new record's values instead of
     // being rebuilt.
@@ -96,7 +111,6 @@ ListView {
             roleValue: EntryType.EmptyNotice
             OtherEntry { EmptyNotice { title: parent.title; detail: parent.subtitle } }
         }
-        DelegateChoice { roleValue: EntryType.Checklist; OtherEntry { OnboardingChecklist {} } }
         DelegateChoice { roleValue: EntryType.Welcome; OtherEntry { WelcomeLine { text: parent.title } } }
         DelegateChoice {
             roleValue: EntryType.BrowserRecord

@@ -59,7 +59,6 @@ public:
 
 void addCategoryBrowser(Builder& list, const state::AppSnapshot& state)
 {
-    list.add(EntryType::Checklist);
     const CategoryBrowserContent content = categoryBrowserContent(state);
     if (content.welcome()) list.add(EntryType::Welcome);
     const auto addRecord = [&](const BrowserEntry& entry, int group) {

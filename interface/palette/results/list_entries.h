@@ -22,7 +22,6 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(EntryType)
 enum class Type {
     Heading,             // a group's heading
-    Checklist,           // the home view's first-use checklist card
     Welcome,             // the home view's welcome line
     BrowserRecord,       // the home view's "Jump Back In" or "Favorites" row
     Category,            // the home view's "Explore" row
@@ -71,12 +70,13 @@ struct ListInputs {
     AnswerPtr answer;      // the answer to the query, first of the list; null when it asks none
 };
 
-// The list: the category browser (empty query, scope "all": the checklist card, the welcome line when
-// no recent or favorite entry resolves, "Jump Back In", "Favorites", "Explore", then "System" with
-// "Update Data" while the actions menu is closed); the settings view (scope "system"); the answer row
-// ("Answer") when the query asks a question; the empty notice when nothing else is listed; then the groups of state::searchRows in its order, best group first:
-// "Subfilters", "Filters", "System" (the commands), "Game Info", "Champions", "Items", "Augments",
-// "Traits", "Comps", "Resources".
+// The list: the category browser (empty query, scope "all"; the view keeps the first-use checklist above
+// the list): the welcome line when no recent or favorite entry resolves, "Jump Back In", "Favorites",
+// "Explore", then "System" with "Update Data" while the actions menu is closed; the settings view (scope
+// "system"); the answer row ("Answer") when the query asks a question; the empty notice when nothing else
+// is listed; then the groups of state::searchRows in its order, best group first: "Subfilters",
+// "Filters", "System" (the commands), "Game Info", "Champions", "Items", "Augments", "Traits", "Comps",
+// "Resources".
 ListEntries listEntries(const ListInputs& inputs);
 
 // Texts of the entries, one place for each.

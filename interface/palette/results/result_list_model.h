@@ -7,12 +7,17 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+#include <vector>
+
 namespace qorvid::palette {
 
 // The palette's result list for the view: one entry per row of the list (headings, suggestions,
-// notices, the "System" row and result rows) and the index of the highlighted row. Updates are applied
-// as the smallest change (kept entries at both ends, the middle removed and inserted), so the view keeps
-// the delegates of rows that stay.
+// notices, the "System" row and result rows) and the index of the highlighted row. An update is applied
+// as the smallest change: entries are matched by what they show (their type, kind, value and heading),
+// those that left are removed, those that stay are moved where they now belong, new ones are inserted,
+// and an entry that stays is told only of the roles whose values changed. The view thus keeps the
+// delegate of every entry that stays, and its bindings see no new value.
 class ResultListModel final : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int highlightIndex READ highlightIndex NOTIFY highlightIndexChanged)
@@ -54,8 +59,37 @@ signals:
     void highlightIndexChanged();
 
 private:
+    // The texts and picture an entry other than a result row shows, taken when the entry arrives: the
+    // objects an entry points to may go with the next update, its shown values stay comparable.
+    struct Shown {
+        QString title;
+        QString subtitle;
+        QString icon;
+        QString iconColor;
+        QString keycap;
+        QUrl imageUrl;
+        bool operator==(const Shown&) const = default;
+    };
+    // A result row's value, built when the view first asks for it and kept while its inputs stay.
+    struct CachedRow {
+        RowValue value;
+        const data::Json* record = nullptr;
+        RowServices::RowInputs inputs;
+    };
+    // What the model keeps beside each entry, in the same order.
+    struct Kept {
+        Shown shown;
+        std::optional<CachedRow> row;
+    };
+
+    Shown shownOf(const ListEntry& entry) const;
+    const RowValue& rowAt(std::size_t at) const;
+    // Gives the entry at `at` its new content and returns the roles whose values changed.
+    QList<int> renew(std::size_t at, ListEntry next);
+
     const RowServices& rows_;
     ListEntries entries_;
+    mutable std::vector<Kept> kept_;
     QString systemDetail_;
     int highlight_ = -1;
 };

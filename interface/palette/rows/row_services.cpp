@@ -36,6 +36,12 @@ RowValue RowServices::row(RowKind kind, const data::Json& record) const
     return rowValue(presentRow(kind, record, state->data.get(), state->favorites.get()));
 }
 
+RowServices::RowInputs RowServices::rowInputs() const
+{
+    const state::AppSnapshotPtr& state = s_.store.state();
+    return {state->data.get(), state->favorites.get()};
+}
+
 bool RowServices::isFavorite(const QString& id) const
 {
     return palette::isFavorite(s_.store.state()->favorites.get(), utf8(id));

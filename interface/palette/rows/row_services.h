@@ -39,6 +39,13 @@ public:
     // What the row of the record listed in the group of `kind` shows, against the current set data and
     // favorites.
     RowValue row(RowKind kind, const data::Json& record) const;
+    // What a row depends on besides its kind and record: a row built under equal inputs is equal.
+    struct RowInputs {
+        const void* data = nullptr;
+        const void* favorites = nullptr;
+        bool operator==(const RowInputs&) const = default;
+    };
+    RowInputs rowInputs() const;
 
     Q_INVOKABLE bool isFavorite(const QString& id) const;
     // toggleFavorite of the store with the entry {id, kind, name, now}; no notice. Nothing for a kind
