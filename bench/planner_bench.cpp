@@ -44,7 +44,7 @@ void BoardKeyToFrame(benchmark::State& state)
     controller.openBoard();
     palette.nextFrame();
     palette.settle(200);
-    std::vector<double> samples;
+    std::vector<double> samples, adds, removals;
     std::size_t step = 0;
     for (auto _ : state) {
         const std::size_t phase = step % 17; // 8 adds, 1 star, 8 removals
@@ -63,10 +63,15 @@ void BoardKeyToFrame(benchmark::State& state)
         }
         state.SetIterationTime(std::chrono::duration<double>(shown).count());
         samples.push_back(milliseconds(shown));
+        if (phase < 8) adds.push_back(milliseconds(shown));
+        else if (phase > 8) removals.push_back(milliseconds(shown));
     }
     state.counters["median_ms"] = bench::percentile(samples, 0.5);
     state.counters["p90_ms"] = bench::percentile(samples, 0.9);
     state.counters["max_ms"] = bench::percentile(samples, 1.0);
+    // Which change costs the most: a tile and its traits made, or taken away.
+    state.counters["add_p90_ms"] = bench::percentile(adds, 0.9);
+    state.counters["remove_p90_ms"] = bench::percentile(removals, 0.9);
 }
 BENCHMARK(BoardKeyToFrame)->UseManualTime()->Iterations(340)->Unit(benchmark::kMillisecond);
 

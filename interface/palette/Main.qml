@@ -37,10 +37,11 @@ Item {
             anchors.margins: 1
             focus: true
 
-            // A character typed while the focus is in no text field goes to the search field.
+            // A character typed while the focus is in no text field goes to the search field, or the planner's.
             Keys.onPressed: (event) => {
                 if (PaletteController.typesCharacter(event.modifiers, event.text)) {
-                    palette.typeCharacter(event.text)
+                    if (planner.item) planner.item.typeCharacter(event.text)
+                    else palette.typeCharacter(event.text)
                     event.accepted = true
                 }
             }

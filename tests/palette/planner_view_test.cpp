@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -107,6 +108,49 @@ struct PlannerWindow {
         return out;
     }
 
+    // The planner open with an empty field and an empty board.
+    void openEmptyPlanner()
+    {
+        reset();
+        press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        while (!planner().board().units().empty()) press(Qt::Key_Backspace);
+    }
+
+    // The board's tiles (or the trait panel's rows) in their order.
+    std::vector<QQuickItem*> ordered(const QString& objectName)
+    {
+        std::vector<QQuickItem*> found = visible(objectName);
+        std::stable_sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x();
+        });
+        std::stable_sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return found;
+    }
+
+    static QPoint center(QQuickItem* item) { return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint(); }
+
+    void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&view, button, Qt::NoModifier, center(item));
+        QTest::qWait(20);
+    }
+
+    // Pressed on `from`, moved in small steps and released on `to`.
+    void drag(QQuickItem* from, QQuickItem* to)
+    {
+        const QPoint start = center(from), end = center(to);
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, start);
+        constexpr int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            QTest::mouseMove(&view, start + (end - start) * step / steps);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, end);
+        QTest::qWait(20);
+    }
+
     void keepPicture(const std::string& name)
     {
         const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
@@ -122,6 +166,11 @@ private:
         for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
     }
 };
+
+std::vector<QPointer<QQuickItem>> kept(const std::vector<QQuickItem*>& items)
+{
+    return {items.begin(), items.end()};
+}
 
 bool contains(const std::vector<std::string>& texts, const std::string& text)
 {
@@ -206,6 +255,95 @@ TEST(PlannerView, APastedCodeOpensWithShiftEnterAndAnotherSetsIsRefused)
     window.type("0235901cTFTSet15");
     window.press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(window.visible("plannerView").empty()) << "another set's code stays in the palette";
+}
+
+// A change keeps the tiles and trait rows of what stays: the same objects, with their new values.
+TEST(PlannerView, TilesAndTraitRowsThatStayAreTheSameObjectsAfterAChange)
+{
+    PlannerWindow& window = PlannerWindow::instance();
+    window.openEmptyPlanner();
+    for (const char* name : {"azir", "renekton", "xerath"}) window.add(name);
+    const std::vector<QPointer<QQuickItem>> tiles = kept(window.ordered("plannerUnit"));
+    const std::vector<QPointer<QQuickItem>> traits = kept(window.ordered("plannerTrait"));
+    ASSERT_EQ(tiles.size(), 3u);
+    ASSERT_FALSE(traits.empty());
+
+    window.press(Qt::Key_2); // the selected unit, the last added, gets two stars
+    EXPECT_EQ(kept(window.ordered("plannerUnit")), tiles) << "a star key rebuilt tiles";
+    EXPECT_EQ(kept(window.ordered("plannerTrait")), traits) << "a star key rebuilt trait rows";
+    EXPECT_EQ(tiles[2]->property("stars").toInt(), 2);
+
+    window.add("ahri");
+    const std::vector<QPointer<QQuickItem>> four = kept(window.ordered("plannerUnit"));
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(std::vector(four.begin(), four.begin() + 3), tiles) << "adding a unit rebuilt the others";
+
+    window.press(Qt::Key_Left);
+    window.press(Qt::Key_Left); // Renekton
+    window.press(Qt::Key_Delete);
+    EXPECT_EQ(kept(window.ordered("plannerUnit")), (std::vector{tiles[0], tiles[2], four[3]}))
+        << "removing a unit rebuilt the others";
+    for (const QPointer<QQuickItem>& trait : traits) {
+        if (trait && trait->property("name") == QStringLiteral("Shurima")) {
+            EXPECT_EQ(trait->property("progress").toString(), QStringLiteral("2 → 3")) << "a kept row shows its new count";
+        }
+    }
+}
+
+// The mouse: a click on a match adds it, a click on a tile selects it, a click on an item takes it off,
+// the right button removes a unit, and a unit dragged onto another takes its place. The keys still
+// reach the field after each.
+TEST(PlannerView, TheMouseAddsSelectsRemovesAndMovesUnits)
+{
+    PlannerWindow& window = PlannerWindow::instance();
+    window.openEmptyPlanner();
+    window.type("azir");
+    const std::vector<QQuickItem*> matches = window.ordered("plannerMatch");
+    ASSERT_FALSE(matches.empty());
+    window.click(matches.front());
+    ASSERT_EQ(idsOf(window.planner().board()), std::vector<std::string>{"tft16_azir"}) << "a click on a match adds it";
+    EXPECT_TRUE(window.planner().query().isEmpty());
+
+    window.add("xerath");
+    window.add("ahri");
+    window.click(window.ordered("plannerUnit").at(0));
+    EXPECT_EQ(window.planner().board().selected(), 0u) << "a click selects the unit";
+    window.press(Qt::Key_3);
+    window.add("rabadon");
+    EXPECT_EQ(window.planner().board().units()[0], (s::planner::PlannedUnit{"tft16_azir", 3, {"tft_item_rabadonsdeathcap"}}))
+        << "keys after a click still reach the planner's field";
+
+    const std::vector<QQuickItem*> items = window.ordered("plannerUnitItem");
+    ASSERT_EQ(items.size(), 1u);
+    window.click(items.front());
+    EXPECT_TRUE(window.planner().board().units()[0].items.empty()) << "a click on an item takes it off";
+
+    window.click(window.ordered("plannerUnit").at(1), Qt::RightButton);
+    EXPECT_EQ(idsOf(window.planner().board()), (std::vector<std::string>{"tft16_azir", "tft16_ahri"})) << "the right button removes";
+
+    const std::vector<QQuickItem*> tiles = window.ordered("plannerUnit");
+    window.drag(tiles.at(1), tiles.at(0));
+    EXPECT_EQ(idsOf(window.planner().board()), (std::vector<std::string>{"tft16_ahri", "tft16_azir"}))
+        << "Ahri dragged onto Azir takes its place";
+    window.keepPicture("mouse");
+}
+
+// A character typed while the focus is in the planner but not in its field goes to the field, not to
+// the palette's hidden search.
+TEST(PlannerView, ACharacterTypedOutsideTheFieldGoesToThePlannersField)
+{
+    PlannerWindow& window = PlannerWindow::instance();
+    window.openEmptyPlanner();
+    QQuickItem* field = window.visible("plannerField").at(0);
+    field->setFocus(false);
+    ASSERT_FALSE(field->hasActiveFocus());
+    window.type("ahri");
+    EXPECT_EQ(window.planner().query(), QStringLiteral("ahri"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("ahri"));
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_TRUE(window.store().state()->query.empty()) << "the palette's search took the characters";
+    window.press(Qt::Key_Return);
+    EXPECT_EQ(idsOf(window.planner().board()), std::vector<std::string>{"tft16_ahri"});
 }
 
 } // namespace

@@ -5,11 +5,15 @@ import Qorvid.Palette
 // ("3 → 4") and its breakpoints with the reached one lit.
 Item {
     id: row
-    required property var modelData
+    objectName: "plannerTrait"
+    required property string name
+    required property string progress
+    required property color color
+    required property var breakpoints
     property bool active: true
     height: 24
     Accessible.role: Accessible.StaticText
-    Accessible.name: modelData.name + " " + modelData.progress
+    Accessible.name: row.name + " " + row.progress
 
     Rectangle {
         id: dot
@@ -18,16 +22,16 @@ Item {
         radius: 5
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        color: row.modelData.color
+        color: row.color
         opacity: row.active ? 1 : 0.4
     }
     Text {
-        id: name
+        id: label
         objectName: "plannerTraitName"
         anchors.left: dot.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: row.modelData.name + "  " + row.modelData.progress
+        text: row.name + "  " + row.progress
         color: row.active ? Theme.textBright : Theme.textMuted
         font.pixelSize: Theme.textSmall + 1
         textFormat: Text.PlainText
@@ -37,11 +41,11 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         Repeater {
-            model: row.modelData.breakpoints
+            model: row.breakpoints
             delegate: Text {
                 required property var modelData
                 text: modelData.minUnits
-                color: modelData.current ? row.modelData.color : Theme.textFaint
+                color: modelData.current ? row.color : Theme.textFaint
                 font.pixelSize: 10
                 font.weight: modelData.current ? Font.Bold : Font.Normal
             }

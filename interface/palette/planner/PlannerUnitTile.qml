@@ -5,17 +5,25 @@ import Qorvid.Palette
 // it the code leaves out. A click selects it, the right button removes it, a drag moves it.
 Rectangle {
     id: tile
-    required property var modelData
+    objectName: "plannerUnit"
     required property int index
+    required property string championId
+    required property string championName
+    required property real cost
+    required property int stars
+    required property var items
+    required property bool selected
+    required property bool inCode
+    required property string leftOut
 
     width: 72
     height: 112
     radius: 6
-    color: modelData.selected ? Theme.menuHighlightFill : "transparent"
-    border.width: modelData.selected ? 2 : 0
+    color: tile.selected ? Theme.menuHighlightFill : "transparent"
+    border.width: tile.selected ? 2 : 0
     border.color: Theme.menuHighlightBar
     Accessible.role: Accessible.Button
-    Accessible.name: modelData.championName
+    Accessible.name: tile.championName
 
     TapHandler {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -45,21 +53,22 @@ Rectangle {
 
         ChampionPortrait {
             anchors.horizontalCenter: parent.horizontalCenter
-            championId: tile.modelData.championId
-            championName: tile.modelData.championName
-            cost: tile.modelData.cost
-            stars: tile.modelData.stars
+            championId: tile.championId
+            championName: tile.championName
+            cost: tile.cost
+            stars: tile.stars
             size: "sm"
             interactive: false
-            opacity: tile.modelData.inCode ? 1 : 0.55
+            opacity: tile.inCode ? 1 : 0.55
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 2
             height: 20
             Repeater {
-                model: tile.modelData.items
+                model: tile.items
                 delegate: ItemIcon {
+                    objectName: "plannerUnitItem"
                     required property var modelData
                     required property int index
                     item: modelData
@@ -77,7 +86,7 @@ Rectangle {
             width: 68
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: tile.modelData.championName
+            text: tile.championName
             color: Theme.text
             font.pixelSize: 11
             textFormat: Text.PlainText
@@ -88,7 +97,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             visible: text.length > 0
-            text: tile.modelData.leftOut
+            text: tile.leftOut
             color: NamedColors.amber400
             font.pixelSize: 9
             textFormat: Text.PlainText

@@ -10,6 +10,12 @@ FocusScope {
     objectName: "plannerView"
 
     function focusField() { field.forceActiveFocus() }
+    // Types a character that was pressed while the focus was elsewhere in the planner.
+    function typeCharacter(character) {
+        field.forceActiveFocus()
+        field.insert(field.cursorPosition, character)
+        PlannerController.setQuery(field.text)
+    }
 
     Connections {
         target: PlannerController
@@ -104,17 +110,23 @@ FocusScope {
         Repeater {
             model: PlannerController.matches
             delegate: Rectangle {
-                required property var modelData
+                id: match
+                objectName: "plannerMatch"
                 required property int index
+                required property string name
+                required property bool champion
+                required property color costColor
+                required property var item
+                required property bool highlighted
                 height: 32
-                width: matchLabel.implicitWidth + (modelData.champion ? 22 : 44)
+                width: matchLabel.implicitWidth + (match.champion ? 22 : 44)
                 radius: 6
-                color: modelData.highlighted ? Theme.menuHighlightFill : Theme.pillFill
+                color: match.highlighted ? Theme.menuHighlightFill : Theme.pillFill
                 border.width: 1
-                border.color: modelData.highlighted ? Theme.menuHighlightBar : Theme.fieldBorder
+                border.color: match.highlighted ? Theme.menuHighlightBar : Theme.fieldBorder
                 ItemIcon {
-                    visible: !modelData.champion
-                    item: modelData.item
+                    visible: !match.champion
+                    item: match.item
                     size: "sm"
                     width: 24
                     height: 24
@@ -127,15 +139,15 @@ FocusScope {
                     anchors.right: parent.right
                     anchors.rightMargin: 11
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.name
-                    color: modelData.champion ? modelData.costColor : Theme.text
+                    text: match.name
+                    color: match.champion ? match.costColor : Theme.text
                     font.pixelSize: Theme.textSmall + 1
                     textFormat: Text.PlainText
                 }
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: PlannerController.chooseMatch(index)
+                    onClicked: PlannerController.chooseMatch(match.index)
                 }
             }
         }
@@ -158,7 +170,7 @@ FocusScope {
 
         Text {
             anchors.centerIn: parent
-            visible: PlannerController.units.length === 0
+            visible: PlannerController.units.count === 0
             width: parent.width - 40
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -207,7 +219,7 @@ FocusScope {
                 delegate: PlannerTraitRow { width: traitColumn.width }
             }
             Text {
-                visible: PlannerController.oneMore.length > 0
+                visible: PlannerController.oneMore.count > 0
                 topPadding: 8
                 text: qsTr("One more for")
                 color: Theme.detailPanelHeading

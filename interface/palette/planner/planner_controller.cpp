@@ -37,7 +37,8 @@ state::Notification notice(state::Notification::Kind kind, std::string title, st
 } // namespace
 
 PlannerController::PlannerController(Services services, QObject* parent)
-    : QObject(parent), s_(services), modifierKey_(qText(state::modifierKeyLabel(services.platformName)))
+    : QObject(parent), s_(services), matches_(plannerMatchKey, this), units_(plannerUnitKey, this),
+      traits_(plannerTraitKey, this), oneMore_(plannerTraitKey, this), modifierKey_(qText(state::modifierKeyLabel(services.platformName)))
 {
     // A new set makes the board's champions and items mean something else: the planner starts over.
     subscription_ = s_.store.subscribe([this](const state::AppSnapshotPtr& next, const state::AppSnapshotPtr& previous) {
@@ -135,8 +136,7 @@ void PlannerController::refreshMatches()
 {
     found_ = catalog() ? planner::plannerMatches(query_.toStdString(), *catalog_, maxMatches) : std::vector<planner::PlannerMatch>{};
     if (highlight_ >= static_cast<int>(found_.size())) highlight_ = 0;
-    matchValues_ = catalog_ ? plannerMatchValues(found_, highlight_, *catalog_) : QList<PlannerMatchValue>{};
-    emit matchesChanged();
+    matches_.update(catalog_ ? plannerMatchValues(found_, highlight_, *catalog_) : QList<PlannerMatchValue>{});
 }
 
 void PlannerController::edited(bool changed)
@@ -144,9 +144,9 @@ void PlannerController::edited(bool changed)
     if (!changed || !catalog()) return;
     code_ = planner::encodeBoard(board_, *catalog_);
     const planner::TraitTally tally = planner::tallyTraits(board_, *catalog_);
-    unitValues_ = plannerUnitValues(board_, code_, *catalog_);
-    traitValues_ = plannerTraitValues(tally.active);
-    oneMoreValues_ = plannerTraitValues(tally.oneMore);
+    units_.update(plannerUnitValues(board_, code_, *catalog_));
+    traits_.update(plannerTraitValues(tally.active));
+    oneMore_.update(plannerTraitValues(tally.oneMore));
     notInCode_ = notInCodeLine(code_, board_);
     emit boardChanged();
 }
@@ -187,8 +187,7 @@ bool PlannerController::handleKey(int key, int modifiers, quint32 nativeScanCode
     case A::PreviousMatch:
         if (matches > 0) {
             highlight_ = (highlight_ + (action == A::NextMatch ? 1 : matches - 1)) % matches;
-            matchValues_ = plannerMatchValues(found_, highlight_, *catalog_);
-            emit matchesChanged();
+            matches_.update(plannerMatchValues(found_, highlight_, *catalog_));
         }
         return true;
     case A::RemoveLast: edited(board_.removeLast()); return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette/planner/gadget_list_model.h"
 #include "palette/planner/planner_values.h"
 #include "state/app_store.h"
 #include "state/clock.h"
@@ -27,10 +28,11 @@ class PlannerController final : public QObject {
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(QString title READ title NOTIFY boardChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY boardChanged)
-    Q_PROPERTY(QList<qorvid::palette::PlannerMatchValue> matches READ matches NOTIFY matchesChanged)
-    Q_PROPERTY(QList<qorvid::palette::PlannerUnitValue> units READ units NOTIFY boardChanged)
-    Q_PROPERTY(QList<qorvid::palette::PlannerTraitValue> traits READ traits NOTIFY boardChanged)
-    Q_PROPERTY(QList<qorvid::palette::PlannerTraitValue> oneMore READ oneMore NOTIFY boardChanged)
+    // Row models: a change to the board updates only the rows it changes, so the tiles that stay stay.
+    Q_PROPERTY(qorvid::palette::GadgetListModel* matches READ matchModel CONSTANT)
+    Q_PROPERTY(qorvid::palette::GadgetListModel* units READ unitModel CONSTANT)
+    Q_PROPERTY(qorvid::palette::GadgetListModel* traits READ traitModel CONSTANT)
+    Q_PROPERTY(qorvid::palette::GadgetListModel* oneMore READ oneMoreModel CONSTANT)
     Q_PROPERTY(QString code READ code NOTIFY boardChanged)
     Q_PROPERTY(QString notInCode READ notInCode NOTIFY boardChanged)
     Q_PROPERTY(QString modifierKey READ modifierKey CONSTANT)
@@ -49,10 +51,10 @@ public:
     QString query() const { return query_; }
     QString title() const;
     QString countText() const;
-    QList<PlannerMatchValue> matches() const { return matchValues_; }
-    QList<PlannerUnitValue> units() const { return unitValues_; }
-    QList<PlannerTraitValue> traits() const { return traitValues_; }
-    QList<PlannerTraitValue> oneMore() const { return oneMoreValues_; }
+    GadgetListModel* matchModel() { return &matches_; }
+    GadgetListModel* unitModel() { return &units_; }
+    GadgetListModel* traitModel() { return &traits_; }
+    GadgetListModel* oneMoreModel() { return &oneMore_; }
     QString code() const;
     QString notInCode() const { return notInCode_; }
     QString modifierKey() const { return modifierKey_; }
@@ -82,7 +84,6 @@ signals:
     void openChanged();
     void queryChanged();
     void boardChanged();
-    void matchesChanged();
     // The window hides (as {mod}+W does in the palette).
     void hideRequested();
 
@@ -103,9 +104,9 @@ private:
     std::vector<state::planner::PlannerMatch> found_;
     int highlight_ = 0;
     state::planner::PlannerCode code_;
-    QList<PlannerMatchValue> matchValues_;
-    QList<PlannerUnitValue> unitValues_;
-    QList<PlannerTraitValue> traitValues_, oneMoreValues_;
+    ValueListModel<PlannerMatchValue> matches_;
+    ValueListModel<PlannerUnitValue> units_;
+    ValueListModel<PlannerTraitValue> traits_, oneMore_;
     QString notInCode_;
     QString modifierKey_;
     state::StoreSubscription subscription_;

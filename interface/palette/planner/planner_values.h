@@ -98,6 +98,12 @@ public:
     bool operator==(const PlannerTraitValue&) const = default;
 };
 
+// What makes a row the same row from one update to the next: a match's record, a unit's champion, a
+// trait's name.
+inline QString plannerMatchKey(const PlannerMatchValue& match) { return match.id; }
+inline QString plannerUnitKey(const PlannerUnitValue& unit) { return unit.championId; }
+inline QString plannerTraitKey(const PlannerTraitValue& trait) { return trait.name; }
+
 QList<PlannerMatchValue> plannerMatchValues(const std::vector<state::planner::PlannerMatch>& matches, int highlighted,
                                             const state::planner::PlannerCatalog& catalog);
 QList<PlannerUnitValue> plannerUnitValues(const state::planner::PlannerBoard& board, const state::planner::PlannerCode& code,
