@@ -97,10 +97,14 @@ Column {
                         }
                     }
                     HoverHandler { id: traitHover }
-                    TraitTooltipCard {
-                        shown: traitHover.hovered
-                        title: traitChip.modelData.name
-                        description: traitChip.modelData.description
+                    CardOnHover {
+                        id: traitCard
+                        hovered: traitHover.hovered
+                        sourceComponent: TraitTooltipCard {
+                            shown: traitCard.showing
+                            title: traitChip.modelData.name
+                            description: traitChip.modelData.description
+                        }
                     }
                 }
             }

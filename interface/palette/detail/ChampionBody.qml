@@ -277,7 +277,11 @@ Grid {
                                     sourceSize: Qt.size(32, 32)
                                     asynchronous: true
                                     HoverHandler { id: statHover }
-                                    Tip { visible: statHover.hovered; text: statLine.modelData.tooltip }
+                                    CardOnHover {
+                                        id: statTip
+                                        hovered: statHover.hovered
+                                        sourceComponent: Tip { visible: statTip.showing; text: statLine.modelData.tooltip }
+                                    }
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter

@@ -168,11 +168,15 @@ Column {
                         }
                     }
                     HoverHandler { id: traitHover }
-                    TraitTooltipCard {
-                        shown: traitHover.hovered
-                        title: traitChip.modelData.name
-                        description: traitChip.modelData.description
-                        breakpoints: traitChip.modelData.breakpoints
+                    CardOnHover {
+                        id: traitCard
+                        hovered: traitHover.hovered
+                        sourceComponent: TraitTooltipCard {
+                            shown: traitCard.showing
+                            title: traitChip.modelData.name
+                            description: traitChip.modelData.description
+                            breakpoints: traitChip.modelData.breakpoints
+                        }
                     }
                 }
             }

@@ -37,10 +37,14 @@ Rectangle {
         }
     }
     HoverHandler { id: hover }
-    TraitTooltipCard {
-        shown: hover.hovered && chip.entry.hasTooltip
-        title: chip.entry.name
-        description: chip.entry.description
-        breakpoints: chip.entry.breakpoints
+    CardOnHover {
+        id: card
+        hovered: hover.hovered && chip.entry.hasTooltip
+        sourceComponent: TraitTooltipCard {
+            shown: card.showing
+            title: chip.entry.name
+            description: chip.entry.description
+            breakpoints: chip.entry.breakpoints
+        }
     }
 }
