@@ -37,32 +37,23 @@ const Json& record(const qorvid::data::RecordViews& views, std::string_view id)
     throw std::runtime_error("no compiled-in record " + std::string(id));
 }
 
-std::string text(const QVariant& value) { return value.toString().toStdString(); }
+std::string text(const QString& value) { return value.toStdString(); }
 
-// A field of an entry, whether a map or a typed value.
-QVariant field(const QVariant& entry, const char* key)
-{
-    if (const QMetaObject* type = entry.metaType().metaObject()) {
-        const int index = type->indexOfProperty(key);
-        return index < 0 ? QVariant() : type->property(index).readOnGadget(entry.constData());
-    }
-    return entry.toMap().value(QString::fromLatin1(key));
-}
-
-std::vector<std::string> texts(const QVariant& list, const char* key = nullptr)
+// The names of typed entries, in their order.
+template <typename Entry>
+std::vector<std::string> names(const QList<Entry>& list)
 {
     std::vector<std::string> out;
-    for (const QVariant& entry : list.toList()) out.push_back(text(key ? field(entry, key) : entry));
+    for (const Entry& entry : list) out.push_back(text(entry.name));
     return out;
 }
 
 // The value column of a stats panel, keyed by stat.
-std::map<std::string, std::string> statValues(const QVariantMap& body)
+std::map<std::string, std::string> statValues(const dt::ChampionBodyValue& body)
 {
     std::map<std::string, std::string> values;
-    for (const char* side : {"leftStats", "rightStats"})
-        for (const QVariant& line : body.value(QString::fromLatin1(side)).toList())
-            values[text(line.toMap().value("key"))] = text(line.toMap().value("value"));
+    for (const auto* side : {&body.leftStats, &body.rightStats})
+        for (const dt::StatLineValue& line : *side) values[text(line.key)] = text(line.value);
     return values;
 }
 
@@ -100,7 +91,7 @@ TEST(ChampionBody, WritesStatsAsThePlayerReadsThem)
                            {"stats", {{"hp", 700.5}, {"mana", 0}, {"maxMana", 40}, {"attackSpeed", 0.699999988079071}, {"range", 4},
                                       {"armor", 30}, {"mr", 25}, {"critChance", 0.25}, {"critMultiplier", 1.399999976158142}}},
                            {"unlockable", false}, {"unlockConditions", {"Win a fight"}}};
-    const QVariantMap body = dt::championBody(champion, data());
+    const dt::ChampionBodyValue body = dt::championBody(champion, data());
     const auto values = statValues(body);
     EXPECT_EQ(values.at("health"), "701");
     EXPECT_EQ(values.at("ad"), "0");
@@ -110,44 +101,43 @@ TEST(ChampionBody, WritesStatsAsThePlayerReadsThem)
     EXPECT_EQ(values.at("magicResist"), "25");
     EXPECT_EQ(values.at("critChance"), "25%");
     EXPECT_EQ(values.at("critDamage"), "140%");
-    EXPECT_EQ(text(body.value("manaText")), "0 / 40");
-    EXPECT_EQ(body.value("manaFraction").toDouble(), 0.0);
-    EXPECT_TRUE(body.value("unlockConditions").toStringList().isEmpty()) << "not unlockable: no conditions shown";
-    EXPECT_EQ(text(body.value("splashUrls").toStringList().front()),
-              "image://assets/images/champions-splash/tft16_kaisa_splash_centered_0.tft_set16.png");
-    const QVariantMap chip = body.value("traitChips").toList().front().toMap();
-    EXPECT_EQ(text(chip.value("name")), "Nosuchtrait");
-    EXPECT_FALSE(chip.value("hasTooltip").toBool());
+    EXPECT_EQ(text(body.manaText), "0 / 40");
+    EXPECT_EQ(body.manaFraction, 0.0);
+    EXPECT_TRUE(body.unlockConditions.isEmpty()) << "not unlockable: no conditions shown";
+    EXPECT_EQ(text(body.splashUrls.front()), "image://assets/images/champions-splash/tft16_kaisa_splash_centered_0.tft_set16.png");
+    const dt::TraitChipValue chip = body.traitChips.front();
+    EXPECT_EQ(text(chip.name), "Nosuchtrait");
+    EXPECT_FALSE(chip.hasTooltip);
 }
 
 TEST(ChampionBody, ShowsTheCompiledInBriarWithAbilityTraitsAndItems)
 {
-    const QVariantMap body = dt::championBody(record(data().champions(), "tft16_briar"), data());
-    EXPECT_EQ(text(body.value("abilityName")), "Blood Frenzy");
-    EXPECT_TRUE(body.value("abilityText").toString().contains("Attack Damage"));
-    EXPECT_EQ(texts(body.value("traitChips"), "name").size(), 3u);
-    for (const QVariant& chip : body.value("traitChips").toList()) EXPECT_TRUE(chip.toMap().value("hasTooltip").toBool());
+    const dt::ChampionBodyValue body = dt::championBody(record(data().champions(), "tft16_briar"), data());
+    EXPECT_EQ(text(body.abilityName), "Blood Frenzy");
+    EXPECT_TRUE(body.abilityText.contains("Attack Damage"));
+    EXPECT_EQ(body.traitChips.size(), 3);
+    for (const dt::TraitChipValue& chip : body.traitChips) EXPECT_TRUE(chip.hasTooltip);
     // Briar is the game's AD reaper: Attack Damage, crit and omnivamp items.
-    EXPECT_EQ(texts(body.value("items"), "name"),
+    EXPECT_EQ(names(body.items),
               (std::vector<std::string>{"Last Whisper", "Infinity Edge", "Bloodthirster", "Hextech Gunblade", "Giant Slayer",
                                         "Edge of Night"}));
-    EXPECT_EQ(text(body.value("cost")), "1");
+    EXPECT_EQ(text(body.cost), "1");
 }
 
 TEST(ChampionBody, LeavesTheItemsCellEmptyWhenNothingIsRecommended)
 {
     const Json champion = {{"id", "x"}, {"name", "X"}, {"cost", 1}, {"stats", {{"attackSpeed", 1.0}, {"maxMana", 0}, {"mana", 50}}}};
-    const QVariantMap body = dt::championBody(champion, data());
-    EXPECT_TRUE(body.value("items").toList().isEmpty());
-    EXPECT_EQ(body.value("manaFraction").toDouble(), 0.0) << "a maximum of 0 leaves the bar empty";
+    const dt::ChampionBodyValue body = dt::championBody(champion, data());
+    EXPECT_TRUE(body.items.isEmpty());
+    EXPECT_EQ(body.manaFraction, 0.0) << "a maximum of 0 leaves the bar empty";
 }
 
 TEST(ChampionBody, TraitChipWithoutBreakpointsHasNoBreakpointsLine)
 {
     const Json champion = {{"id", "x"}, {"name", "X"}, {"cost", 1}, {"traits", {"noxus"}}};
-    const QVariantMap chip = dt::championBody(champion, data()).value("traitChips").toList().front().toMap();
-    EXPECT_FALSE(text(chip.value("breakpoints")).empty()) << "Noxus has breakpoints";
-    EXPECT_EQ(text(chip.value("breakpoints")).rfind("Breakpoints: ", 0), 0u);
+    const dt::TraitChipValue chip = dt::championBody(champion, data()).traitChips.front();
+    EXPECT_FALSE(chip.breakpoints.isEmpty()) << "Noxus has breakpoints";
+    EXPECT_TRUE(chip.breakpoints.startsWith("Breakpoints: "));
     EXPECT_TRUE(dt::breakpointsLine(Json{{"breakpoints", Json::array()}}).isEmpty());
 }
 
@@ -172,36 +162,45 @@ TEST(ItemBody, TitlesRecipesStatsAndHolders)
 TEST(AugmentBody, ChipsByTierAndRating)
 {
     const Json prismatic = {{"id", "a"}, {"name", "Quiet Moment"}, {"tier", "prismatic"}, {"rating", nullptr}, {"description", "Nothing happens."}};
-    const QVariantMap body = dt::augmentBody(prismatic, data());
-    const QVariantMap tier = body.value("tierChip").toMap();
-    EXPECT_EQ(text(tier.value("label")), "Prismatic");
-    EXPECT_EQ(tier.value("text").value<QColor>(), QColor("#00d3f2"));
-    EXPECT_TRUE(body.value("ratingChip").toMap().isEmpty());
-    EXPECT_TRUE(body.value("traits").toList().isEmpty());
-    EXPECT_TRUE(body.value("champions").toList().isEmpty());
-    EXPECT_TRUE(body.value("items").toList().isEmpty());
+    const dt::AugmentBodyValue body = dt::augmentBody(prismatic, data());
+    EXPECT_EQ(text(body.tierChip.label), "Prismatic");
+    EXPECT_EQ(body.tierChip.text, QColor("#00d3f2"));
+    EXPECT_TRUE(body.ratingChip.label.isEmpty());
+    EXPECT_TRUE(body.traits.isEmpty());
+    EXPECT_TRUE(body.champions.isEmpty());
+    EXPECT_TRUE(body.items.isEmpty());
 
     Json rated = prismatic;
     rated["rating"] = "D";
-    const QVariantMap rating = dt::augmentBody(rated, data()).value("ratingChip").toMap();
-    EXPECT_EQ(text(rating.value("label")), "Tier D");
-    EXPECT_EQ(rating.value("text").value<QColor>(), QColor("#ff6467"));
+    const dt::ChipValue rating = dt::augmentBody(rated, data()).ratingChip;
+    EXPECT_EQ(text(rating.label), "Tier D");
+    EXPECT_EQ(rating.text, QColor("#ff6467"));
+
+    // A rating the table does not know still shows, on the plain chip: slate, light text, no border.
+    rated["rating"] = "X";
+    const dt::ChipValue unknown = dt::augmentBody(rated, data()).ratingChip;
+    EXPECT_EQ(text(unknown.label), "Tier X");
+    EXPECT_EQ(unknown.fill, QColor("#314158"));
+    EXPECT_EQ(unknown.text, QColor("#cad5e2"));
+    EXPECT_EQ(unknown.border.alpha(), 0);
 }
 
 TEST(AugmentBody, RelatesTheTraitsItsDescriptionNames)
 {
     const Json augment = {{"id", "a"}, {"name", "Bond"}, {"tier", "gold"}, {"description", "Your Bruisers and Arcanists unite."}};
-    const QVariantMap body = dt::augmentBody(augment, data());
-    const std::vector<std::string> traits = texts(body.value("traits"), "name");
+    const std::vector<std::string> traits = names(dt::augmentBody(augment, data()).traits);
     EXPECT_NE(std::find(traits.begin(), traits.end(), "Arcanist"), traits.end());
 }
 
 TEST(TraitBody, TypeChipAndBreakpoints)
 {
     const dt::TraitBodyValue typed = dt::traitBody(Json{{"name", "Arcanist"}, {"type", "class"}, {"breakpoints", {2, 4, 6}}, {"description", "AP"}}, data());
-    EXPECT_EQ(typed.typeLabel, "Class");
-    EXPECT_EQ(typed.breakpoints, (QStringList{"2", "4", "6"}));
-    EXPECT_EQ(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).typeLabel, "");
+    EXPECT_EQ(typed.typeChip.label, "Class");
+    std::vector<std::string> breakpoints;
+    for (const dt::ChipValue& chip : typed.breakpoints) breakpoints.push_back(text(chip.label));
+    EXPECT_EQ(breakpoints, (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_EQ(typed.breakpoints.front().fill, typed.typeChip.fill) << "both on the plain chip";
+    EXPECT_EQ(dt::traitBody(Json{{"name", "Untyped"}, {"breakpoints", {1}}}, data()).typeChip.label, "");
 }
 
 TEST(RecordBodies, ListATraitsChampionsAndWhatAComponentBuildsInto)
@@ -249,46 +248,52 @@ TEST(CompBody, ActiveTraitLevelsFollowTheLastBreakpointReached)
 
 TEST(CompBody, BuiltInCompWithLinkShowsTeamWithPositionItemsAndNoNotes)
 {
-    const QVariantMap body = dt::compBody(record(data().comps(), "arcanist-shurima"), data());
-    EXPECT_FALSE(body.value("showNotes").toBool());
-    EXPECT_FALSE(body.value("units").toList().isEmpty());
-    EXPECT_FALSE(body.value("traits").toList().isEmpty());
+    const dt::CompBodyValue body = dt::compBody(record(data().comps(), "arcanist-shurima"), data());
+    EXPECT_FALSE(body.showNotes);
+    EXPECT_FALSE(body.units.isEmpty());
+    EXPECT_FALSE(body.traits.isEmpty());
     std::map<std::string, int> itemsPerUnit;
-    for (const QVariant& unit : body.value("units").toList())
-        itemsPerUnit[text(unit.toMap().value("championId"))] = static_cast<int>(unit.toMap().value("items").toStringList().size());
+    for (const dt::CompUnitValue& unit : body.units) itemsPerUnit[text(unit.championId)] = static_cast<int>(unit.items.size());
     EXPECT_EQ(itemsPerUnit.at("tft16_annie"), 3);
     EXPECT_EQ(itemsPerUnit.at("tft16_azir"), 3);
     EXPECT_EQ(itemsPerUnit.count("tft16_annietibbers"), 0u);
-    const auto counts = body.value("traits").toList();
-    for (int i = 1; i < counts.size(); ++i)
-        EXPECT_GE(counts[i - 1].toMap().value("count").toInt(), counts[i].toMap().value("count").toInt());
+    for (qsizetype i = 1; i < body.traits.size(); ++i) EXPECT_GE(body.traits[i - 1].count, body.traits[i].count);
 }
 
 TEST(CompBody, CustomCompWithoutCodeShowsNoTeam)
 {
-    const QVariantMap custom = dt::compBody(Json{{"id", "custom-170"}, {"name", "Mine"}, {"teamCode", p::DetailKind::None}, {"createdAt", 1}}, data());
-    EXPECT_TRUE(custom.value("custom").toBool());
-    EXPECT_TRUE(custom.value("tierChip").toMap().isEmpty());
-    EXPECT_TRUE(custom.value("units").toList().isEmpty());
-    EXPECT_TRUE(custom.value("showNotes").toBool());
+    const dt::CompBodyValue custom = dt::compBody(Json{{"id", "custom-170"}, {"name", "Mine"}, {"teamCode", p::DetailKind::None}, {"createdAt", 1}}, data());
+    EXPECT_TRUE(custom.custom);
+    EXPECT_TRUE(custom.tierChip.label.isEmpty());
+    EXPECT_TRUE(custom.units.isEmpty());
+    EXPECT_TRUE(custom.showNotes);
 
-    const QVariantMap noted = dt::compBody(Json{{"id", "c"}, {"name", "C"}, {"tier", "S"}, {"carries", {"Azir"}}, {"core", {"Azir", "Xerath"}}}, data());
-    EXPECT_EQ(text(noted.value("tierChip").toMap().value("label")), "Tier S");
-    EXPECT_EQ(noted.value("tierChip").toMap().value("text").value<QColor>(), QColor("#ff6467"));
-    EXPECT_EQ(noted.value("carries").toStringList(), QStringList{"Azir"});
-    EXPECT_EQ(noted.value("core").toStringList(), (QStringList{"Azir", "Xerath"}));
+    const dt::CompBodyValue noted = dt::compBody(Json{{"id", "c"}, {"name", "C"}, {"tier", "S"}, {"carries", {"Azir"}}, {"core", {"Azir", "Xerath"}}}, data());
+    EXPECT_EQ(text(noted.tierChip.label), "Tier S");
+    EXPECT_EQ(noted.tierChip.text, QColor("#ff6467"));
+    const auto labels = [](const QList<dt::ChipValue>& chips) {
+        std::vector<std::string> out;
+        for (const dt::ChipValue& chip : chips) out.push_back(text(chip.label));
+        return out;
+    };
+    EXPECT_EQ(labels(noted.carries), std::vector<std::string>{"Azir"});
+    EXPECT_EQ(labels(noted.core), (std::vector<std::string>{"Azir", "Xerath"}));
+    // Carries in blue with a faint border, core units on the plain chip.
+    EXPECT_EQ(noted.carries.front().text, QColor("#51a2ff"));
+    EXPECT_GT(noted.carries.front().border.alpha(), 0);
+    EXPECT_EQ(noted.core.front().fill, QColor("#314158"));
 }
 
 // A table as lines of cells joined by " | ", headings first.
-std::vector<std::string> tableLines(const QVariantMap& body)
+std::vector<std::string> tableLines(const dt::GameInfoBodyValue& body)
 {
     std::vector<std::string> lines;
     QStringList headings;
-    for (const QVariant& column : body.value("columns").toList()) headings.append(column.toMap().value("title").toString());
+    for (const dt::TableColumnValue& column : body.columns) headings.append(column.title);
     lines.push_back(headings.join(" | ").toStdString());
-    for (const QVariant& row : body.value("rows").toList()) {
+    for (const dt::TableRowValue& row : body.rows) {
         QStringList cells;
-        for (const QVariant& cell : row.toList()) cells.append(cell.toMap().value("text").toString());
+        for (const dt::TableCellValue& cell : row.cells) cells.append(cell.text);
         lines.push_back(cells.join(" | ").toStdString());
     }
     return lines;
@@ -299,11 +304,11 @@ using Lines = std::vector<std::string>;
 TEST(GameInfoBody, CompiledInTables)
 {
     const auto& info = data().gameInfo();
-    const QVariantMap pool = dt::gameInfoBody(record(info, "champion-pool"));
+    const dt::GameInfoBodyValue pool = dt::gameInfoBody(record(info, "champion-pool"));
     EXPECT_EQ(tableLines(pool), (Lines{"Cost | Pool Size", "1-Cost | 29", "2-Cost | 22", "3-Cost | 18", "4-Cost | 12", "5-Cost | 10"}));
-    EXPECT_TRUE(pool.value("tip").toBool());
-    EXPECT_EQ(pool.value("rows").toList()[2].toList()[0].toMap().value("color").value<QColor>(), p::detail::costColor(3));
-    EXPECT_FALSE(pool.value("rows").toList()[2].toList()[1].toMap().contains("color")) << "a number in its column's color";
+    EXPECT_TRUE(pool.tip);
+    EXPECT_EQ(pool.rows[2].cells[0].color, p::detail::costColor(3));
+    EXPECT_EQ(pool.rows[2].cells[1].color, QColor("#f1f5f9")) << "a number in its column's color";
 
     const Lines odds = tableLines(dt::gameInfoBody(record(info, "shop-odds")));
     ASSERT_EQ(odds.size(), 10u);
@@ -324,18 +329,18 @@ TEST(GameInfoBody, CompiledInTables)
     EXPECT_EQ(tableLines(dt::gameInfoBody(record(info, "econ-xp-cost"))), (Lines{"Tier | Value", "Cost | 4 gold", "XP gained | 4 XP"}));
 
     for (const char* plain : {"timing-stage-duration", "damage-player"})
-        EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).value("layout")), "plain") << plain;
+        EXPECT_EQ(text(dt::gameInfoBody(record(info, plain)).layout), "plain") << plain;
 }
 
 TEST(GameInfoBody, TheItemCheatSheetListsEveryPairOfComponents)
 {
-    const QVariantMap sheet = dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet"), &data());
+    const dt::GameInfoBodyValue sheet = dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet"), &data());
     const Lines lines = tableLines(sheet);
     ASSERT_EQ(lines.size(), 56u) << "the heading and the 55 pairs of ten components";
     EXPECT_EQ(lines.front(), "Component | With | Makes");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Spatula | Frying Pan | Tactician's Cape"), lines.end());
     EXPECT_EQ(lines.back(), "Frying Pan | Frying Pan | Tactician's Shield");
-    EXPECT_EQ(text(dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet")).value("layout")), "plain")
+    EXPECT_EQ(text(dt::gameInfoBody(record(data().gameInfo(), "item-cheat-sheet")).layout), "plain")
         << "without the set's items there is nothing to list";
 }
 
@@ -357,15 +362,15 @@ TEST(GameInfoBody, AugmentOddsPortalsLootAndMissingCells)
     const Json loot = {{"id", "loot"}, {"name", "Loot"}, {"category", "loot"}, {"keywords", Json::array()},
                        {"data", {{"tables", Json::array({{{"name", "Blue Orb"}, {"goldValue", 6}, {"sunshards", 2},
                                                           {"items", Json::array({{{"name", "3 gold"}, {"odds", 40}}})}}})}}}};
-    const QVariantMap lootBody = dt::gameInfoBody(loot);
-    EXPECT_EQ(text(lootBody.value("layout")), "loot");
-    const QVariantMap box = lootBody.value("lootTables").toList().front().toMap();
-    EXPECT_EQ(text(box.value("gold")), "~6 gold");
-    EXPECT_EQ(text(box.value("sunshards")), "2 💎");
-    EXPECT_EQ(text(box.value("items").toList().front().toMap().value("odds")), "40%");
+    const dt::GameInfoBodyValue lootBody = dt::gameInfoBody(loot);
+    EXPECT_EQ(text(lootBody.layout), "loot");
+    const dt::LootTableValue box = lootBody.lootTables.front();
+    EXPECT_EQ(text(box.gold), "~6 gold");
+    EXPECT_EQ(text(box.sunshards), "2 💎");
+    EXPECT_EQ(text(box.items.front().odds), "40%");
 
     const Json emptyEconomy = {{"id", "econ-x"}, {"name", "X"}, {"category", "economy"}, {"keywords", Json::array()}};
-    EXPECT_EQ(text(dt::gameInfoBody(emptyEconomy).value("layout")), "plain");
+    EXPECT_EQ(text(dt::gameInfoBody(emptyEconomy).layout), "plain");
 }
 
 } // namespace

@@ -96,6 +96,16 @@ struct DetailWindow {
         return found;
     }
 
+    // The visible texts of the window, cards and tips included.
+    std::vector<QString> visibleTexts()
+    {
+        std::vector<QString> texts;
+        collect(view.contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickText")) texts.push_back(item->property("text").toString());
+        });
+        return texts;
+    }
+
     // Texts of the body that leave the window sideways, or that do not wrap and are narrower than
     // their words (cut off), as "text: reason".
     std::vector<std::string> badTexts()
@@ -327,6 +337,63 @@ TEST(DetailViewKeys, CopyKeyWorksOnlyWithATeamCodeAndEscapeGoesBack)
     window.press(Qt::Key_Escape);
     EXPECT_EQ(window.store().state()->selectedItem, nullptr);
 }
+
+// The cards and tips a view builds only once the pointer rests on their tile: each opens on hover and
+// closes when the pointer leaves.
+struct HoverCase {
+    const char* what;
+    std::string_view kind;
+    std::string_view id;
+    const char* hovered;  // the objectName of the first item to hover
+    bool onFirstChild;    // hover the item's first child (a stat line's icon)
+    const char* cardText; // a text the card shows: counted in the window before and while hovering
+};
+
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.what; }
+
+const Json& recordOfKind(std::string_view kind, std::string_view id)
+{
+    const auto& set = *palette_test::compiledInData();
+    if (kind == "champion") return compiledIn(set.champions(), id);
+    if (kind == "trait") return compiledIn(set.traits(), id);
+    return compiledIn(set.comps(), id);
+}
+
+class DetailViewHover : public testing::TestWithParam<HoverCase> {};
+
+TEST_P(DetailViewHover, ShowsTheCardWhileThePointerRestsOnItsTile)
+{
+    const HoverCase& c = GetParam();
+    DetailWindow& window = DetailWindow::instance();
+    window.show(recordOfKind(c.kind, c.id));
+    const auto shown = [&window, &c] {
+        const std::vector<QString> texts = window.visibleTexts();
+        return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(),
+                                                       [&c](const QString& text) { return text.contains(QString::fromUtf8(c.cardText)); }));
+    };
+    const std::vector<QQuickItem*> tiles = window.all(QString::fromLatin1(c.hovered));
+    ASSERT_FALSE(tiles.empty());
+    QQuickItem* target = c.onFirstChild ? tiles.front()->childItems().front() : tiles.front();
+    const std::size_t before = shown();
+
+    const QPoint center = target->mapToScene({target->width() / 2, target->height() / 2}).toPoint();
+    QTest::mouseMove(&window.view, center - QPoint(1, 1));
+    QTest::mouseMove(&window.view, center);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() > before; }, 5000)) << "no card over the hovered " << c.hovered;
+
+    QTest::mouseMove(&window.view, QPoint(window.view.width() / 2, 8));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == before; }, 5000)) << "the card stays after the pointer left";
+    window.store().setSelectedItem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetailViewHover,
+                         testing::Values(HoverCase{"comp portrait", "comp", "arcanist-shurima", "portraitFrame", false, "Click to view details"},
+                                         HoverCase{"comp active trait", "comp", "arcanist-shurima", "activeTrait", false, "Breakpoints: "},
+                                         HoverCase{"champion trait chip", "champion", "tft16_briar", "traitChip", false, "Breakpoints: "},
+                                         HoverCase{"champion stat icon", "champion", "tft16_briar", "statLine", true, "Health"},
+                                         HoverCase{"champion item tile", "champion", "tft16_briar", "itemTile", false, "Last Whisper"},
+                                         HoverCase{"trait champion tile", "trait", "TFT16_Sorcerer", "championTile", false, " Cost • "}),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 TEST(DetailViewKeys, APortraitInACompOpensItsChampionAndEscapeReturnsToTheSearch)
 {

@@ -527,7 +527,9 @@ TEST(ChampionPortraitView, StarBadgeStripsAndCostFrame)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0]->property("text").toString(), "Infinity Edge");
     EXPECT_TRUE(lines[2]->property("text").toString().contains("critically strike"));
-    EXPECT_FALSE(two.root()->findChild<QObject*>(QStringLiteral("championCard"))->property("visible").toBool());
+    // The champion's card is built on the first hover of the picture; over a strip it stays shut or unbuilt.
+    const QObject* championCard = two.root()->findChild<QObject*>(QStringLiteral("championCard"));
+    EXPECT_TRUE(!championCard || !championCard->property("visible").toBool());
     two.keepScreenshot("portrait-item-card");
 
     Scene unknownItem(portraitScene(QStringLiteral("championId: \"tft16_sion\"; championName: \"Sion\"; cost: 11;"

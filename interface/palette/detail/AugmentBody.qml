@@ -2,10 +2,10 @@ import QtQuick
 import Qorvid.Palette
 
 // The augment body: header with picture, name, tier and rating chips, then the description and the
-// recommended traits, champions and items. `body` is DetailController.body for an augment.
+// recommended traits, champions and items. `body` is DetailController.augmentBody.
 Column {
     id: root
-    property var body: ({})
+    property augmentBodyValue body
     spacing: 16
 
     Row {
@@ -30,12 +30,12 @@ Column {
                 spacing: 8
                 DetailChip {
                     objectName: "tierChip"
-                    chipStyle: root.body.tierChip
+                    value: root.body.tierChip
                     visible: label !== ""
                 }
                 DetailChip {
                     objectName: "ratingChip"
-                    chipStyle: root.body.ratingChip
+                    value: root.body.ratingChip
                     bold: true
                     visible: label !== ""
                 }
@@ -68,7 +68,7 @@ Column {
                 model: root.body.traits
                 Rectangle {
                     id: traitChip
-                    required property var modelData
+                    required property relatedTraitValue modelData
                     objectName: "relatedTrait"
                     implicitWidth: traitRow.implicitWidth + 16
                     implicitHeight: 30
@@ -97,10 +97,14 @@ Column {
                         }
                     }
                     HoverHandler { id: traitHover }
-                    TraitTooltipCard {
-                        shown: traitHover.hovered
-                        title: traitChip.modelData.name
-                        description: traitChip.modelData.description
+                    CardOnHover {
+                        id: traitCard
+                        hovered: traitHover.hovered
+                        sourceComponent: TraitTooltipCard {
+                            shown: traitCard.showing
+                            title: traitChip.modelData.name
+                            description: traitChip.modelData.description
+                        }
                     }
                 }
             }

@@ -2,10 +2,10 @@ import QtQuick
 import Qorvid.Palette
 
 // The champion body: splash card, ability panel, stats panel and recommended items in a grid of two
-// equal columns. `body` is DetailController.body for a champion.
+// equal columns. `body` is DetailController.championBody.
 Grid {
     id: root
-    property var body: ({})
+    property championBodyValue body
     readonly property real cellWidth: (width - columnSpacing) / 2
 
     columns: 2
@@ -55,14 +55,14 @@ Grid {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
-                        visible: root.body.unlockable === true && status === Image.Ready
+                        visible: root.body.unlockable && status === Image.Ready
                         source: RowStyles.unlockMarkerUrl
                         sourceSize: Qt.size(40, 40)
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("Unlockable")
                     }
                     DetailTitle {
-                        width: parent.width - (root.body.unlockable === true ? 26 : 0)
+                        width: parent.width - (root.body.unlockable ? 26 : 0)
                         text: root.body.name
                     }
                 }
@@ -93,7 +93,7 @@ Grid {
                         spacing: 6
                         Repeater {
                             model: root.body.traitChips
-                            TraitChip { required property var modelData; entry: modelData }
+                            TraitChip { required property traitChipValue modelData; entry: modelData }
                         }
                     }
                     Rectangle {
@@ -196,7 +196,7 @@ Grid {
         Column {
             width: parent.width
             spacing: 6
-            visible: root.body.unlockable === true && root.body.unlockConditions.length > 0
+            visible: root.body.unlockable && root.body.unlockConditions.length > 0
             Rectangle { width: parent.width; height: 1; color: Theme.divider }
             Row {
                 spacing: 6
@@ -254,14 +254,16 @@ Grid {
                 y: 16
                 spacing: 32
                 Repeater {
-                    model: [root.body.leftStats, root.body.rightStats]
+                    model: 2
                     Column {
-                        required property var modelData
+                        id: statColumn
+                        required property int index
                         spacing: 8
                         Repeater {
-                            model: modelData
+                            model: statColumn.index === 0 ? root.body.leftStats : root.body.rightStats
                             Row {
-                                required property var modelData
+                                id: statLine
+                                required property statLineValue modelData
                                 objectName: "statLine"
                                 property string value: modelData.value
                                 spacing: 8
@@ -275,7 +277,11 @@ Grid {
                                     sourceSize: Qt.size(32, 32)
                                     asynchronous: true
                                     HoverHandler { id: statHover }
-                                    Tip { visible: statHover.hovered; text: modelData.tooltip }
+                                    CardOnHover {
+                                        id: statTip
+                                        hovered: statHover.hovered
+                                        sourceComponent: Tip { visible: statTip.showing; text: statLine.modelData.tooltip }
+                                    }
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter

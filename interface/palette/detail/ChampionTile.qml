@@ -28,22 +28,26 @@ Column {
             source: tile.entry.imageUrl
         }
         HoverHandler { id: hover }
-        HoverCard {
-            delay: Theme.tooltipDelay
-            shown: hover.hovered
+        CardOnHover {
+            id: card
+            hovered: hover.hovered
+            sourceComponent: HoverCard {
+                delay: Theme.tooltipDelay
+                shown: card.showing
 
-            Text {
-                text: tile.entry.name
-                textFormat: Text.PlainText
-                color: Theme.textWhite
-                font.pixelSize: Theme.textBody
-                font.weight: Font.Bold
-            }
-            Text {
-                text: tile.entry.line
-                textFormat: Text.PlainText
-                color: Theme.textMuted
-                font.pixelSize: Theme.textSmall
+                Text {
+                    text: tile.entry.name
+                    textFormat: Text.PlainText
+                    color: Theme.textWhite
+                    font.pixelSize: Theme.textBody
+                    font.weight: Font.Bold
+                }
+                Text {
+                    text: tile.entry.line
+                    textFormat: Text.PlainText
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
     }

@@ -3,10 +3,10 @@ import Qorvid.Palette
 
 // The comp body: the name with its tier, the team decoded from its code with the copy button, the
 // traits the team activates, and, for a comp without a link, its carries, core units and positioning.
-// `body` is DetailController.body for a comp.
+// `body` is DetailController.compBody.
 Column {
     id: root
-    property var body: ({})
+    property compBodyValue body
     spacing: 16
 
     Row {
@@ -34,7 +34,7 @@ Column {
                     id: custom
                     anchors.bottom: compName.bottom
                     anchors.bottomMargin: 4
-                    visible: root.body.custom === true
+                    visible: root.body.custom
                     text: qsTr("(Custom)")
                     color: Theme.textMuted
                     font.pixelSize: 14
@@ -42,7 +42,7 @@ Column {
             }
             DetailChip {
                 objectName: "compTierChip"
-                chipStyle: root.body.tierChip
+                value: root.body.tierChip
                 textSize: 12
                 visible: label !== ""
             }
@@ -103,7 +103,7 @@ Column {
             Repeater {
                 model: root.body.units
                 ChampionPortrait {
-                    required property var modelData
+                    required property compUnitValue modelData
                     objectName: "teamPortrait"
                     championId: modelData.championId
                     championName: modelData.championName
@@ -128,7 +128,7 @@ Column {
                 model: root.body.traits
                 Rectangle {
                     id: traitChip
-                    required property var modelData
+                    required property activeTraitValue modelData
                     objectName: "activeTrait"
                     implicitWidth: traitRow.implicitWidth + 16
                     implicitHeight: 26
@@ -168,11 +168,15 @@ Column {
                         }
                     }
                     HoverHandler { id: traitHover }
-                    TraitTooltipCard {
-                        shown: traitHover.hovered
-                        title: traitChip.modelData.name
-                        description: traitChip.modelData.description
-                        breakpoints: traitChip.modelData.breakpoints
+                    CardOnHover {
+                        id: traitCard
+                        hovered: traitHover.hovered
+                        sourceComponent: TraitTooltipCard {
+                            shown: traitCard.showing
+                            title: traitChip.modelData.name
+                            description: traitChip.modelData.description
+                            breakpoints: traitChip.modelData.breakpoints
+                        }
                     }
                 }
             }
@@ -182,18 +186,17 @@ Column {
     DetailSection {
         width: root.width
         title: qsTr("Carries")
-        visible: root.body.showNotes === true && root.body.carries.length > 0
+        visible: root.body.showNotes && root.body.carries.length > 0
         Flow {
             width: root.width
             spacing: 8
             Repeater {
                 model: root.body.carries
                 DetailChip {
-                    required property string modelData
+                    required property chipValue modelData
                     objectName: "carryPill"
-                    label: modelData
+                    value: modelData
                     rounded: true
-                    chipStyle: ({ fill: Theme.carryFill, text: Theme.carryText, border: Theme.carryBorder })
                 }
             }
         }
@@ -201,16 +204,16 @@ Column {
     DetailSection {
         width: root.width
         title: qsTr("Core Units")
-        visible: root.body.showNotes === true && root.body.core.length > 0
+        visible: root.body.showNotes && root.body.core.length > 0
         Flow {
             width: root.width
             spacing: 8
             Repeater {
                 model: root.body.core
                 DetailChip {
-                    required property string modelData
+                    required property chipValue modelData
                     objectName: "corePill"
-                    label: modelData
+                    value: modelData
                     rounded: true
                 }
             }
@@ -219,7 +222,7 @@ Column {
     DetailSection {
         width: root.width
         title: qsTr("Positioning")
-        visible: root.body.showNotes === true && root.body.positioning !== ""
+        visible: root.body.showNotes && root.body.positioning !== ""
         Text {
             width: root.width
             text: root.body.positioning

@@ -78,12 +78,12 @@ FocusScope {
             function onRecordChanged() { scroller.contentY = 0 }
         }
     }
-    Component { id: championBody; ChampionBody { body: DetailController.body } }
+    Component { id: championBody; ChampionBody { body: DetailController.championBody } }
     Component { id: itemBody; ItemBody { body: DetailController.itemBody } }
-    Component { id: augmentBody; AugmentBody { body: DetailController.body } }
+    Component { id: augmentBody; AugmentBody { body: DetailController.augmentBody } }
     Component { id: traitBody; TraitBody { body: DetailController.traitBody } }
-    Component { id: compBody; CompBody { body: DetailController.body } }
-    Component { id: gameInfoBody; GameInfoBody { body: DetailController.body } }
+    Component { id: compBody; CompBody { body: DetailController.compBody } }
+    Component { id: gameInfoBody; GameInfoBody { body: DetailController.gameInfoBody } }
 
     Rectangle {
         id: footer

@@ -3,10 +3,10 @@ import Qorvid.Palette
 import QtQuick.Controls.Basic
 
 // The game-info body: the entry's name and description, then its table (with the duplicator tip after
-// the pool), or its loot boxes. `body` is DetailController.body for a game-info entry.
+// the pool), or its loot boxes. `body` is DetailController.gameInfoBody.
 Column {
     id: root
-    property var body: ({})
+    property gameInfoBodyValue body
     spacing: 0
 
     DetailTitle {
@@ -47,15 +47,15 @@ Column {
 
             Column {
                 id: table
-                readonly property var columns: root.body.columns !== undefined ? root.body.columns : []
-                readonly property real columnWidth: Math.max(96, (root.width - 32) / Math.max(1, columns.length))
-                width: columnWidth * columns.length
+                readonly property int columnCount: root.body.columns.length
+                readonly property real columnWidth: Math.max(96, (root.width - 32) / Math.max(1, columnCount))
+                width: columnWidth * columnCount
 
                 Row {
                     Repeater {
-                        model: table.columns
+                        model: root.body.columns
                         Text {
-                            required property var modelData
+                            required property tableColumnValue modelData
                             objectName: "tableHeading"
                             width: table.columnWidth
                             leftPadding: 6
@@ -73,19 +73,19 @@ Column {
                 }
                 Rectangle { width: table.width; height: 1; color: Theme.tableHeadLine }
                 Repeater {
-                    model: root.body.rows !== undefined ? root.body.rows : []
+                    model: root.body.rows
                     Column {
                         id: tableRow
-                        required property var modelData
+                        required property tableRowValue modelData
                         required property int index
                         objectName: "tableRow"
                         Row {
                             Repeater {
-                                model: tableRow.modelData
+                                model: tableRow.modelData.cells
                                 Text {
-                                    required property var modelData
+                                    required property tableCellValue modelData
                                     required property int index
-                                    readonly property var column: table.columns[index]
+                                    readonly property tableColumnValue column: root.body.columns[index]
                                     objectName: "tableCell"
                                     width: table.columnWidth
                                     leftPadding: 6
@@ -95,7 +95,7 @@ Column {
                                     text: modelData.text
                                     textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
-                                    color: modelData.color !== undefined ? modelData.color : column.cellColor
+                                    color: modelData.color
                                     horizontalAlignment: column.align === "center" ? Text.AlignHCenter
                                                        : column.align === "right" ? Text.AlignRight : Text.AlignLeft
                                     font.pixelSize: column.cellSize
@@ -115,10 +115,10 @@ Column {
         }
     }
 
-    Item { width: 1; height: 16; visible: root.body.tip === true }
+    Item { width: 1; height: 16; visible: root.body.tip }
     Rectangle {
         objectName: "duplicatorTip"
-        visible: root.body.tip === true
+        visible: root.body.tip
         width: root.width
         height: visible ? tipText.implicitHeight + 24 : 0
         radius: 8
@@ -144,10 +144,10 @@ Column {
         width: root.width
         spacing: 12
         Repeater {
-            model: root.body.lootTables !== undefined ? root.body.lootTables : []
+            model: root.body.lootTables
             Rectangle {
                 id: lootBox
-                required property var modelData
+                required property lootTableValue modelData
                 objectName: "lootBox"
                 width: root.width
                 height: lootColumn.implicitHeight + 24
@@ -188,7 +188,7 @@ Column {
                     Repeater {
                         model: lootBox.modelData.items
                         Rectangle {
-                            required property var modelData
+                            required property lootItemValue modelData
                             width: lootColumn.width
                             height: lootItem.implicitHeight + 8
                             radius: 6

@@ -31,9 +31,13 @@ Column {
             size: "md"
         }
         HoverHandler { id: hover }
-        ItemTooltipCard {
-            entry: tile.entry
-            shown: hover.hovered
+        CardOnHover {
+            id: card
+            hovered: hover.hovered
+            sourceComponent: ItemTooltipCard {
+                entry: tile.entry
+                shown: card.showing
+            }
         }
     }
     TileName {

@@ -33,7 +33,7 @@ Column {
             }
             DetailChip {
                 objectName: "typeChip"
-                label: root.body.typeLabel
+                value: root.body.typeChip
                 visible: label !== ""
             }
         }
@@ -63,9 +63,9 @@ Column {
             Repeater {
                 model: root.body.breakpoints
                 DetailChip {
-                    required property string modelData
+                    required property chipValue modelData
                     objectName: "breakpointChip"
-                    label: modelData
+                    value: modelData
                 }
             }
         }

@@ -2,11 +2,11 @@ import QtQuick
 import Qorvid.Palette
 
 // A trait of a champion: a dark pill with its icon and name that brightens under the pointer and shows
-// the trait's card ({name, iconUrls, hasTooltip, description, breakpoints} from C++).
+// the trait's card.
 Rectangle {
     id: chip
     objectName: "traitChip"
-    property var entry: ({})
+    property traitChipValue entry
 
     implicitWidth: content.implicitWidth + 14
     implicitHeight: 26
@@ -37,10 +37,14 @@ Rectangle {
         }
     }
     HoverHandler { id: hover }
-    TraitTooltipCard {
-        shown: hover.hovered && chip.entry.hasTooltip === true
-        title: chip.entry.name
-        description: chip.entry.description !== undefined ? chip.entry.description : ""
-        breakpoints: chip.entry.breakpoints !== undefined ? chip.entry.breakpoints : ""
+    CardOnHover {
+        id: card
+        hovered: hover.hovered && chip.entry.hasTooltip
+        sourceComponent: TraitTooltipCard {
+            shown: card.showing
+            title: chip.entry.name
+            description: chip.entry.description
+            breakpoints: chip.entry.breakpoints
+        }
     }
 }

@@ -45,31 +45,30 @@ QString twoDecimals(std::optional<double> value)
     return QString::fromLatin1(text);
 }
 
-QVariantMap statLine(std::string_view icon, const char* label, const char* tooltip, const QString& value)
+StatLineValue statLine(std::string_view icon, const char* label, const char* tooltip, const QString& value)
 {
-    return {{QStringLiteral("key"), qText(icon)}, {QStringLiteral("iconUrl"), statIconUrl(icon)},
-            {QStringLiteral("label"), QString::fromUtf8(label)}, {QStringLiteral("tooltip"), QString::fromUtf8(tooltip)},
-            {QStringLiteral("value"), value}};
+    return {.key = qText(icon), .iconUrl = statIconUrl(icon), .label = QString::fromUtf8(label), .tooltip = QString::fromUtf8(tooltip), .value = value};
 }
 
-QVariantMap traitChip(std::string_view key, const data::SetData& data)
+TraitChipValue traitChip(std::string_view key, const data::SetData& data)
 {
     const Json* trait = data.traitOfKey(key);
     if (!trait) {
-        return {{QStringLiteral("name"), qText(data::capitalized(key))},
-                {QStringLiteral("iconUrls"), QStringList{resolveAssetUrl(qText(data::assets::traitIconPath(key))).toString()}},
-                {QStringLiteral("hasTooltip"), false}};
+        TraitChipValue unknown;
+        unknown.name = qText(data::capitalized(key));
+        unknown.iconUrls = {resolveAssetUrl(qText(data::assets::traitIconPath(key))).toString()};
+        return unknown;
     }
-    return {{QStringLiteral("name"), qText(data::recordName(*trait))},
-            {QStringLiteral("iconUrls"), traitIconCandidates(*trait, key)},
-            {QStringLiteral("hasTooltip"), true},
-            {QStringLiteral("description"), traitDescription(*trait)},
-            {QStringLiteral("breakpoints"), breakpointsLine(*trait)}};
+    return {.name = qText(data::recordName(*trait)),
+            .iconUrls = traitIconCandidates(*trait, key),
+            .hasTooltip = true,
+            .description = traitDescription(*trait),
+            .breakpoints = breakpointsLine(*trait)};
 }
 
 } // namespace
 
-QVariantMap championBody(const Json& champion, const data::SetData& data)
+ChampionBodyValue championBody(const Json& champion, const data::SetData& data)
 {
     const double cost = data::numberField(champion, "cost").value_or(0);
     const bool unlockable = isTrue(champion, "unlockable");
@@ -79,7 +78,7 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
     if (const std::string role = data::roleLabel(data::stringField(champion, "role")); !role.empty())
         typeRole.append(qText(role));
 
-    QVariantList chips;
+    QList<TraitChipValue> chips;
     if (const Json* keys = data::listField(champion, "traits"))
         for (const Json& key : *keys)
             if (key.is_string()) chips.append(traitChip(key.get_ref<const std::string&>(), data));
@@ -100,41 +99,37 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
 
     const double health = data::starScaledValues(statOf(champion, "hp").value_or(0)).star1;
     const std::optional<double> attackDamage = statOf(champion, "attackDamage");
-    const QVariantList left{
+    QList<StatLineValue> left{
         statLine("health", "HP", "Health", wholeNumber(health)),
         statLine("ad", "AD", "Attack Damage", wholeNumber(attackDamage ? data::starScaledValues(*attackDamage).star1 : 0)),
         statLine("ap", "AP", "Ability Power", QStringLiteral("100")),
         statLine("attackSpeed", "AS", "Attack Speed", twoDecimals(statOf(champion, "attackSpeed"))),
         statLine("range", "Range", "Range", storedStat(champion, "range")),
     };
-    const QVariantList right{
+    QList<StatLineValue> right{
         statLine("armor", "Armor", "Armor", storedStat(champion, "armor")),
         statLine("magicResist", "MR", "Magic Resist", storedStat(champion, "mr")),
         statLine("critChance", "Crit%", "Crit Chance", percentOf(statOf(champion, "critChance"))),
         statLine("critDamage", "Crit Dmg", "Crit Damage", percentOf(statOf(champion, "critMultiplier"))),
     };
 
-    const QVariantList items = itemEntryVariants(data::suggestItemsForChampion(champion, data.items()));
-
-    const std::string_view name = data::recordName(champion);
     return {
-        {QStringLiteral("name"), qText(name)},
-        {QStringLiteral("unlockable"), unlockable},
-        {QStringLiteral("splashUrls"),
-         QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(data::englishNameOf(champion)))).toString(),
-                     resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()}},
-        {QStringLiteral("costColor"), costColor(cost)},
-        {QStringLiteral("cost"), numberText(cost)},
-        {QStringLiteral("typeRole"), typeRole.join(QLatin1Char(' '))},
-        {QStringLiteral("traitChips"), chips},
-        {QStringLiteral("abilityName"), qText(data::stringField(champion, "ability"))},
-        {QStringLiteral("manaText"), numberText(mana) + QStringLiteral(" / ") + numberText(maxMana)},
-        {QStringLiteral("manaFraction"), fraction},
-        {QStringLiteral("abilityText"), ability},
-        {QStringLiteral("unlockConditions"), conditions},
-        {QStringLiteral("leftStats"), left},
-        {QStringLiteral("rightStats"), right},
-        {QStringLiteral("items"), items},
+        .name = qText(data::recordName(champion)),
+        .unlockable = unlockable,
+        .splashUrls = {resolveAssetUrl(qText(data::assets::championSplashPath(data::englishNameOf(champion)))).toString(),
+                       resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()},
+        .costColor = costColor(cost),
+        .cost = numberText(cost),
+        .typeRole = typeRole.join(QLatin1Char(' ')),
+        .traitChips = chips,
+        .abilityName = qText(data::stringField(champion, "ability")),
+        .manaText = numberText(mana) + QStringLiteral(" / ") + numberText(maxMana),
+        .manaFraction = fraction,
+        .abilityText = ability,
+        .unlockConditions = conditions,
+        .leftStats = left,
+        .rightStats = right,
+        .items = itemEntries(data::suggestItemsForChampion(champion, data.items())),
     };
 }
 

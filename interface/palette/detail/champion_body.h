@@ -3,14 +3,11 @@
 #include "data/json.h"
 #include "data/set_data.h"
 
-#include <QVariantMap>
+#include "palette/detail/body_values.h"
 
 namespace qorvid::palette::detail {
 
-// The champion body: the splash card {name, unlockable, splashUrls (tried in order), costColor, cost,
-// typeRole, traitChips}, the ability panel {abilityName, manaText, manaFraction, abilityText (rich text),
-// unlockConditions}, the stats panel {leftStats, rightStats: [{key, iconUrl, label, tooltip, value}]} and
-// the recommended items (item entries).
-QVariantMap championBody(const data::Json& champion, const data::SetData& data);
+// The champion body; the splash picture is tried by the English name first, then the record's picture.
+ChampionBodyValue championBody(const data::Json& champion, const data::SetData& data);
 
 } // namespace qorvid::palette::detail

@@ -49,6 +49,14 @@ bool reachesFirstBreakpoint(const Json& trait, int count)
     return breakpoints && !breakpoints->empty() && breakpoints->front().is_number() && count >= breakpoints->front().get<double>();
 }
 
+// The texts as pills of one style.
+QList<ChipValue> pills(const Json* list, const styles::PillStyle& style)
+{
+    QList<ChipValue> out;
+    for (const QString& label : texts(list)) out.append(chipValue(label, style));
+    return out;
+}
+
 } // namespace
 
 std::vector<ActiveTrait> activeTraits(const std::vector<std::string>& championIds, const data::SetData& data)
@@ -75,56 +83,52 @@ std::vector<ActiveTrait> activeTraits(const std::vector<std::string>& championId
     return active;
 }
 
-QVariantMap compBody(const Json& comp, const data::SetData& data)
+CompBodyValue compBody(const Json& comp, const data::SetData& data)
 {
     const std::string_view teamCode = data::stringField(comp, "teamCode");
     const data::DecodedTeam team = teamCode.empty() ? data::DecodedTeam{} : data::decodeTeamCode(teamCode, data.champions());
 
-    QVariantList units;
+    QList<CompUnitValue> units;
     std::vector<std::string> championIds;
     for (const data::DecodedUnit& unit : team.units) {
         const Json* champion = data.championById(unit.championId);
-        units.append(QVariantMap{
-            {QStringLiteral("championId"), qText(unit.championId)},
-            {QStringLiteral("championName"), qText(unit.championName)},
-            {QStringLiteral("stars"), unit.stars},
-            {QStringLiteral("cost"), champion ? data::numberField(*champion, "cost").value_or(1) : 1.0},
-            {QStringLiteral("items"), positionItems(comp, unit.championId)},
+        units.append({
+            .championId = qText(unit.championId),
+            .championName = qText(unit.championName),
+            .stars = unit.stars,
+            .cost = champion ? data::numberField(*champion, "cost").value_or(1) : 1.0,
+            .items = positionItems(comp, unit.championId),
         });
         championIds.push_back(unit.championId);
     }
 
-    QVariantList traits;
+    QList<ActiveTraitValue> traits;
     for (const ActiveTrait& active : activeTraits(championIds, data)) {
         const styles::PillStyle style = styles::activeTraitChip(active.level);
-        traits.append(QVariantMap{
-            {QStringLiteral("name"), qText(data::recordName(*active.trait))},
-            {QStringLiteral("count"), active.count},
-            {QStringLiteral("level"), active.level},
-            {QStringLiteral("iconUrls"), traitIconCandidates(*active.trait, data::recordId(*active.trait))},
-            {QStringLiteral("fill"), qColor(style.fill)},
-            {QStringLiteral("border"), qColor(style.border)},
-            {QStringLiteral("description"), traitDescription(*active.trait)},
-            {QStringLiteral("breakpoints"), breakpointsLine(*active.trait)},
+        traits.append({
+            .name = qText(data::recordName(*active.trait)),
+            .count = active.count,
+            .level = active.level,
+            .iconUrls = traitIconCandidates(*active.trait, data::recordId(*active.trait)),
+            .fill = qColor(style.fill),
+            .border = qColor(style.border),
+            .description = traitDescription(*active.trait),
+            .breakpoints = breakpointsLine(*active.trait),
         });
     }
 
     const std::string_view tier = data::stringField(comp, "tier");
-    QVariantMap tierChip;
-    if (!tier.empty()) {
-        tierChip = chipVariant(QStringLiteral("Tier ") + qText(tier), styles::compDetailTierChip(tier));
-    }
     return {
-        {QStringLiteral("name"), qText(data::recordName(comp))},
-        {QStringLiteral("custom"), data::recordId(comp).starts_with(customCompPrefix)},
-        {QStringLiteral("tierChip"), tierChip},
-        {QStringLiteral("teamCode"), qText(teamCode)},
-        {QStringLiteral("units"), units},
-        {QStringLiteral("traits"), traits},
-        {QStringLiteral("showNotes"), data::stringField(comp, "link").empty()},
-        {QStringLiteral("carries"), texts(data::listField(comp, "carries"))},
-        {QStringLiteral("core"), texts(data::listField(comp, "core"))},
-        {QStringLiteral("positioning"), qText(data::stringField(comp, "positioning"))},
+        .name = qText(data::recordName(comp)),
+        .custom = data::recordId(comp).starts_with(customCompPrefix),
+        .tierChip = tier.empty() ? ChipValue{} : chipValue(QStringLiteral("Tier ") + qText(tier), styles::compDetailTierChip(tier)),
+        .teamCode = qText(teamCode),
+        .units = units,
+        .traits = traits,
+        .showNotes = data::stringField(comp, "link").empty(),
+        .carries = pills(data::listField(comp, "carries"), styles::carryPill()),
+        .core = pills(data::listField(comp, "core"), styles::plainDetailChip()),
+        .positioning = qText(data::stringField(comp, "positioning")),
     };
 }
 

@@ -3,14 +3,12 @@
 #include "data/json.h"
 #include "data/set_data.h"
 
-#include <QVariantMap>
+#include "palette/detail/body_values.h"
 
 namespace qorvid::palette::detail {
 
-// The comp body: {name, custom, tierChip {label, fill, text} or empty, teamCode, units [{championId,
-// championName, stars, cost, items}], traits [{name, count, iconUrls, fill, border, description,
-// breakpoints}], showNotes (no link), carries, core, positioning}.
-QVariantMap compBody(const data::Json& comp, const data::SetData& data);
+// The comp body: its team decoded from its code, each unit with the items of its first position entry.
+CompBodyValue compBody(const data::Json& comp, const data::SetData& data);
 
 // An active trait of a team: the trait, how many units carry it, and its level (the 1-based position of
 // the last breakpoint the count reaches).

@@ -31,19 +31,22 @@ DetailController::DetailController(state::AppStore& store, RecordActions& action
 
 void DetailController::present()
 {
-    body_.clear();
-    traitBody_ = {};
+    championBody_ = {};
     itemBody_ = {};
+    augmentBody_ = {};
+    traitBody_ = {};
+    compBody_ = {};
+    gameInfoBody_ = {};
     if (!record_) return;
     static const data::SetData noData{data::Json::object()};
     const data::SetData& data = data_ ? *data_ : noData;
     switch (detailKindOf(*record_)) {
-    case DetailKind::Champion: body_ = detail::championBody(*record_, data); break;
+    case DetailKind::Champion: championBody_ = detail::championBody(*record_, data); break;
     case DetailKind::Item: itemBody_ = detail::itemBody(*record_, data); break;
-    case DetailKind::Augment: body_ = detail::augmentBody(*record_, data); break;
+    case DetailKind::Augment: augmentBody_ = detail::augmentBody(*record_, data); break;
     case DetailKind::Trait: traitBody_ = detail::traitBody(*record_, data); break;
-    case DetailKind::Comp: body_ = detail::compBody(*record_, data); break;
-    case DetailKind::GameInfo: body_ = detail::gameInfoBody(*record_, &data); break;
+    case DetailKind::Comp: compBody_ = detail::compBody(*record_, data); break;
+    case DetailKind::GameInfo: gameInfoBody_ = detail::gameInfoBody(*record_, &data); break;
     case DetailKind::None: break;
     }
 }

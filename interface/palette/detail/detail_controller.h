@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 namespace qorvid::palette {
 
@@ -22,11 +21,14 @@ class DetailController final : public QObject {
     Q_PROPERTY(bool hasTeamCode READ hasTeamCode NOTIFY recordChanged)
     // The kind whose body shows; None when the body stays empty.
     Q_PROPERTY(qorvid::palette::DetailKinds::Kind kind READ kind NOTIFY recordChanged)
-    // What the kind's body shows, finished (see the bodies' presenters in this folder).
-    Q_PROPERTY(QVariantMap body READ body NOTIFY recordChanged)
-    // The typed bodies; each is empty while the record is of another kind.
-    Q_PROPERTY(qorvid::palette::detail::TraitBodyValue traitBody READ traitBody NOTIFY recordChanged)
+    // What the kind's body shows, finished (see the bodies' presenters in this folder); each is empty
+    // while the record is of another kind.
+    Q_PROPERTY(qorvid::palette::detail::ChampionBodyValue championBody READ championBody NOTIFY recordChanged)
     Q_PROPERTY(qorvid::palette::detail::ItemBodyValue itemBody READ itemBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::AugmentBodyValue augmentBody READ augmentBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::TraitBodyValue traitBody READ traitBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::CompBodyValue compBody READ compBody NOTIFY recordChanged)
+    Q_PROPERTY(qorvid::palette::detail::GameInfoBodyValue gameInfoBody READ gameInfoBody NOTIFY recordChanged)
 public:
     DetailController(state::AppStore& store, RecordActions& actions, QObject* parent = nullptr);
 
@@ -35,9 +37,12 @@ public:
     QString linkLabel() const;
     bool hasTeamCode() const;
     DetailKind kind() const;
-    QVariantMap body() const { return body_; }
-    detail::TraitBodyValue traitBody() const { return traitBody_; }
+    detail::ChampionBodyValue championBody() const { return championBody_; }
     detail::ItemBodyValue itemBody() const { return itemBody_; }
+    detail::AugmentBodyValue augmentBody() const { return augmentBody_; }
+    detail::TraitBodyValue traitBody() const { return traitBody_; }
+    detail::CompBodyValue compBody() const { return compBody_; }
+    detail::GameInfoBodyValue gameInfoBody() const { return gameInfoBody_; }
 
     // A key anywhere in the window while the view is open; true when the view handled it.
     Q_INVOKABLE bool handleKey(int key, int modifiers, quint32 nativeScanCode);
@@ -55,9 +60,12 @@ private:
     RecordActions& actions_;
     state::RecordPtr record_;
     data::SetDataPtr data_;
-    QVariantMap body_;
-    detail::TraitBodyValue traitBody_;
+    detail::ChampionBodyValue championBody_;
     detail::ItemBodyValue itemBody_;
+    detail::AugmentBodyValue augmentBody_;
+    detail::TraitBodyValue traitBody_;
+    detail::CompBodyValue compBody_;
+    detail::GameInfoBodyValue gameInfoBody_;
     state::StoreSubscription subscription_;
 };
 

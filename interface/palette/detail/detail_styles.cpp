@@ -30,6 +30,10 @@ PillStyle compDetailTierChip(std::string_view tier)
     return {{colors::gray500, 0.2}, {colors::gray400}, {colors::black, 0}};
 }
 
+PillStyle plainDetailChip() { return {{colors::slate700}, {colors::slate300}, {colors::black, 0}}; }
+
+PillStyle carryPill() { return {{colors::blue600, 0.2}, {colors::blue400}, {colors::blue500, 0.3}}; }
+
 PillStyle activeTraitChip(int level)
 {
     if (level >= 3) return {{colors::cyan500, 0.4}, {colors::white}, {colors::cyan400, 0.6}};

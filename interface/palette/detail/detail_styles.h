@@ -15,6 +15,11 @@ PillStyle augmentDetailTierChip(std::string_view tier);
 std::optional<PillStyle> augmentDetailRatingChip(std::string_view rating);
 // The comp body's tier chip "Tier S" (fill and text): S red, A blue, B green, any other gray.
 PillStyle compDetailTierChip(std::string_view tier);
+// A chip without a style of its own (a trait's type and breakpoints, a comp's core units, a rating the
+// table does not know): slate fill, light text, no border.
+PillStyle plainDetailChip();
+// The comp body's carry pills: blue.
+PillStyle carryPill();
 // An active trait's chip by its level (the 1-based position of the last breakpoint its count reaches):
 // 1 gray, 2 gold, 3 or more cyan.
 PillStyle activeTraitChip(int level);

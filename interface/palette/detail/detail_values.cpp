@@ -38,10 +38,9 @@ QString breakpointsLine(const data::Json& trait)
 
 const data::Json* member(const data::Json& record, std::string_view key) { return memberOf(record, key); }
 
-QVariantMap chipVariant(const QString& label, const styles::PillStyle& style)
+ChipValue chipValue(const QString& label, const styles::PillStyle& style)
 {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("fill"), qColor(style.fill)},
-        {QStringLiteral("text"), qColor(style.text)}, {QStringLiteral("border"), qColor(style.border)}};
+    return {.label = label, .fill = qColor(style.fill), .text = qColor(style.text), .border = qColor(style.border)};
 }
 
 ItemEntryValue itemEntry(const data::Json& item)
@@ -58,10 +57,10 @@ ItemEntryValue itemEntry(const data::Json& item)
     };
 }
 
-QVariantList itemEntryVariants(const data::RecordList& items)
+QList<ItemEntryValue> itemEntries(const data::RecordList& items)
 {
-    QVariantList entries;
-    for (const data::Json* item : items) entries.append(QVariant::fromValue(itemEntry(*item)));
+    QList<ItemEntryValue> entries;
+    for (const data::Json* item : items) entries.append(itemEntry(*item));
     return entries;
 }
 

@@ -10,8 +10,6 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <string_view>
 
@@ -21,8 +19,8 @@ namespace qorvid::palette::detail {
 
 using services::qText;
 QColor costColor(double cost);
-// A chip of a body, {label, fill, text, border}, in the style's colors.
-QVariantMap chipVariant(const QString& label, const styles::PillStyle& style);
+// A chip of a body in the style's colors.
+ChipValue chipValue(const QString& label, const styles::PillStyle& style);
 // A number as the player reads it: 29, 0.1, 2.5.
 QString numberText(const data::Json& value);
 // "Breakpoints: 2 / 4 / 6", or empty when the trait has none.
@@ -30,8 +28,8 @@ QString breakpointsLine(const data::Json& trait);
 
 // An item for an ItemIcon and its card.
 ItemEntryValue itemEntry(const data::Json& item);
-// The same for a body that is still a map: a list of ItemEntryValue.
-QVariantList itemEntryVariants(const data::RecordList& items);
+// The entries of the items, in their order.
+QList<ItemEntryValue> itemEntries(const data::RecordList& items);
 // A champion's tile, its line being the cost, " Cost •" and the display names of its traits.
 ChampionTileValue championTile(const data::Json& champion, const data::SetData& data);
 // The tiles of the champions, in their order.

@@ -68,23 +68,21 @@ struct Column {
     int cellSize = 14;
     bool mono = false;
 };
-QVariantMap columnVariant(const Column& column)
+TableColumnValue columnValue(const Column& column)
 {
-    return {{QStringLiteral("title"), column.title}, {QStringLiteral("align"), QString::fromLatin1(column.align)},
-            {QStringLiteral("headingColor"), column.headingColor}, {QStringLiteral("cellColor"), column.cellColor},
-            {QStringLiteral("cellSize"), column.cellSize}, {QStringLiteral("mono"), column.mono}};
+    return {.title = column.title, .align = QString::fromLatin1(column.align), .headingColor = column.headingColor,
+            .cellSize = column.cellSize, .mono = column.mono};
 }
-// A cell in its column's color, or in a color of its own.
-QVariantMap cell(const QString& text, const std::optional<QColor>& color = std::nullopt)
+// A cell in its column's color (filled in once the table is whole), or in a color of its own.
+TableCellValue cell(const QString& text, const QColor& color = QColor())
 {
-    QVariantMap cell{{QStringLiteral("text"), text}};
-    if (color) cell.insert(QStringLiteral("color"), *color);
-    return cell;
+    return {.text = text, .color = color};
 }
+using Cells = QList<TableCellValue>;
 
 struct Table {
     std::vector<Column> columns;
-    QVariantList rows;
+    QList<TableRowValue> rows;
 };
 
 Table poolTable(const Json& values)
@@ -92,7 +90,7 @@ Table poolTable(const Json& values)
     Table table{{{QStringLiteral("Cost")}, {QStringLiteral("Pool Size"), "right", qColor(styles::tableHeading), qColor(styles::tableCell), 14, true}}, {}};
     for (const std::string& key : orderedKeys(values)) {
         const double cost = static_cast<double>(wholeNumberKey(key).value_or(0));
-        table.rows.append(QVariant(QVariantList{cell(qText(key) + QStringLiteral("-Cost"), costColor(cost)), cell(cellText(values[key]))}));
+        table.rows.append({Cells{cell(qText(key) + QStringLiteral("-Cost"), costColor(cost)), cell(cellText(values[key]))}});
     }
     return table;
 }
@@ -103,10 +101,10 @@ Table shopOddsTable(const Json& values)
     for (int cost = 1; cost <= 5; ++cost)
         table.columns.push_back({QString::number(cost) + QStringLiteral("-Cost"), "center", costColor(cost), qColor(styles::tableCell), 14, true});
     for (const Json& entry : values) {
-        QVariantList row{cell(QStringLiteral("Lvl ") + (entry.is_object() && member(entry, "level") ? cellText(entry["level"]) : QString()))};
+        Cells row{cell(QStringLiteral("Lvl ") + (entry.is_object() && member(entry, "level") ? cellText(entry["level"]) : QString()))};
         const Json* odds = entry.is_object() ? member(entry, "odds") : nullptr;
         for (int cost = 1; cost <= 5; ++cost) row.append(cell(percent(odds, std::to_string(cost))));
-        table.rows.append(QVariant(row));
+        table.rows.append({row});
     }
     return table;
 }
@@ -123,8 +121,8 @@ Table augmentOddsTable(const Json& values)
         QString stage = qText(key);
         if (const qsizetype at = stage.indexOf(QStringLiteral("stage-")); at >= 0) stage.replace(at, 6, QStringLiteral("Stage "));
         const Json& entry = values[key];
-        table.rows.append(QVariant(QVariantList{cell(stage), cell(percent(&entry, "silver")), cell(percent(&entry, "gold")),
-                                       cell(percent(&entry, "prismatic"))}));
+        table.rows.append({Cells{cell(stage), cell(percent(&entry, "silver")), cell(percent(&entry, "gold")),
+                                       cell(percent(&entry, "prismatic"))}});
     }
     return table;
 }
@@ -138,8 +136,8 @@ Table portalsTable(const Json& values)
                 {}};
     for (const Json& entry : values) {
         if (!entry.is_object()) continue;
-        table.rows.append(QVariant(QVariantList{cell(qText(data::stringField(entry, "name"))), cell(qText(data::stringField(entry, "character"))),
-                                       cell(percent(&entry, "odds")), cell(qText(data::stringField(entry, "description")))}));
+        table.rows.append({Cells{cell(qText(data::stringField(entry, "name"))), cell(qText(data::stringField(entry, "character"))),
+                                       cell(percent(&entry, "odds")), cell(qText(data::stringField(entry, "description")))}});
     }
     return table;
 }
@@ -159,7 +157,7 @@ Table economyTable(const Json& entry, const Json& values)
                  {levels ? QStringLiteral("XP Required") : QStringLiteral("Value"), "right", qColor(styles::tableHeading), qColor(styles::tableCell), 14, true}},
                 {}};
     for (const std::string& key : orderedKeys(values))
-        table.rows.append(QVariant(QVariantList{cell(levels ? QStringLiteral("Level ") + qText(key) : qText(key)), cell(cellText(values[key]))}));
+        table.rows.append({Cells{cell(levels ? QStringLiteral("Level ") + qText(key) : qText(key)), cell(cellText(values[key]))}});
     return table;
 }
 
@@ -173,44 +171,41 @@ Table recipesTable(const data::SetData& set)
         for (std::size_t second = first; second < components.size(); ++second) {
             const Json* item = recipes.itemOf(static_cast<int>(first), static_cast<int>(second));
             if (!item) continue;
-            table.rows.append(QVariant(QVariantList{cell(qText(state::answers::nameOf(*components[first]))),
+            table.rows.append({Cells{cell(qText(state::answers::nameOf(*components[first]))),
                                                     cell(qText(state::answers::nameOf(*components[second]))),
-                                                    cell(qText(state::answers::nameOf(*item)))}));
+                                                    cell(qText(state::answers::nameOf(*item)))}});
         }
     return table;
 }
 
-QVariantList lootTables(const Json& values)
+QList<LootTableValue> lootTables(const Json& values)
 {
-    QVariantList boxes;
+    QList<LootTableValue> boxes;
     const Json* tables = values.is_object() ? data::listField(values, "tables") : nullptr;
     if (!tables) return boxes;
     for (const Json& table : *tables) {
         if (!table.is_object()) continue;
-        QVariantList items;
+        QList<LootItemValue> items;
         if (const Json* entries = data::listField(table, "items"))
             for (const Json& item : *entries)
-                if (item.is_object())
-                    items.append(QVariantMap{{QStringLiteral("name"), qText(data::stringField(item, "name"))},
-                                             {QStringLiteral("odds"), percent(&item, "odds")}});
+                if (item.is_object()) items.append({.name = qText(data::stringField(item, "name")), .odds = percent(&item, "odds")});
         const Json* gold = member(table, "goldValue");
         const Json* shards = member(table, "sunshards");
-        boxes.append(QVariantMap{{QStringLiteral("name"), qText(data::stringField(table, "name"))},
-                                 {QStringLiteral("gold"), QStringLiteral("~") + (gold ? cellText(*gold) : QString()) + QStringLiteral(" gold")},
-                                 {QStringLiteral("sunshards"), (shards ? cellText(*shards) : QString()) + QStringLiteral(" 💎")},
-                                 {QStringLiteral("items"), items}});
+        boxes.append({.name = qText(data::stringField(table, "name")),
+                      .gold = QStringLiteral("~") + (gold ? cellText(*gold) : QString()) + QStringLiteral(" gold"),
+                      .sunshards = (shards ? cellText(*shards) : QString()) + QStringLiteral(" 💎"),
+                      .items = items});
     }
     return boxes;
 }
 
 } // namespace
 
-QVariantMap gameInfoBody(const Json& entry, const data::SetData* set)
+GameInfoBodyValue gameInfoBody(const Json& entry, const data::SetData* set)
 {
-    QVariantMap body{{QStringLiteral("name"), qText(data::recordName(entry))},
-                     {QStringLiteral("description"), qText(data::stringField(entry, "description"))},
-                     {QStringLiteral("layout"), QStringLiteral("plain")},
-                     {QStringLiteral("tip"), false}};
+    GameInfoBodyValue body;
+    body.name = qText(data::recordName(entry));
+    body.description = qText(data::stringField(entry, "description"));
     const std::string_view category = data::stringField(entry, "category");
     const Json* values = member(entry, "data");
     std::optional<Table> table;
@@ -221,16 +216,17 @@ QVariantMap gameInfoBody(const Json& entry, const data::SetData* set)
     else if (values && category == "economy" && values->is_object()) table = economyTable(entry, *values);
     else if (set && category == "recipes") table = recipesTable(*set);
     else if (values && category == "loot" && values->is_object()) {
-        body.insert(QStringLiteral("layout"), QStringLiteral("loot"));
-        body.insert(QStringLiteral("lootTables"), lootTables(*values));
+        body.layout = QStringLiteral("loot");
+        body.lootTables = lootTables(*values);
     }
     if (table) {
-        QVariantList columns;
-        for (const Column& column : table->columns) columns.append(columnVariant(column));
-        body.insert(QStringLiteral("layout"), QStringLiteral("table"));
-        body.insert(QStringLiteral("columns"), columns);
-        body.insert(QStringLiteral("rows"), table->rows);
-        body.insert(QStringLiteral("tip"), category == "pool");
+        for (const Column& column : table->columns) body.columns.append(columnValue(column));
+        for (TableRowValue& row : table->rows)
+            for (qsizetype i = 0; i < row.cells.size() && i < static_cast<qsizetype>(table->columns.size()); ++i)
+                if (!row.cells[i].color.isValid()) row.cells[i].color = table->columns[static_cast<std::size_t>(i)].cellColor;
+        body.layout = QStringLiteral("table");
+        body.rows = table->rows;
+        body.tip = category == "pool";
     }
     return body;
 }

@@ -19,14 +19,6 @@ namespace {
 
 using data::Json;
 
-// The tiles for a body that is still a map.
-QVariantList tileVariants(const data::RecordList& champions, const data::SetData& data)
-{
-    QVariantList tiles;
-    for (const ChampionTileValue& tile : championTiles(champions, data)) tiles.append(QVariant::fromValue(tile));
-    return tiles;
-}
-
 // What a component builds into: each finished item with the other component of its recipe.
 QList<BuildsIntoValue> buildsIntoEntries(const Json& component, const data::SetData& data)
 {
@@ -62,48 +54,44 @@ ItemBodyValue itemBody(const Json& item, const data::SetData& data)
     };
 }
 
-QVariantMap augmentBody(const Json& augment, const data::SetData& data)
+AugmentBodyValue augmentBody(const Json& augment, const data::SetData& data)
 {
     const std::string_view tier = data::stringField(augment, "tier");
     const std::string_view rating = data::stringField(augment, "rating");
-    QVariantMap ratingChip;
-    if (const std::optional<styles::PillStyle> style = styles::augmentDetailRatingChip(rating))
-        ratingChip = chipVariant(QStringLiteral("Tier ") + qText(rating), *style);
-    else if (!rating.empty())
-        ratingChip = {{QStringLiteral("label"), QStringLiteral("Tier ") + qText(rating)}};
+    ChipValue ratingChip;
+    if (!rating.empty())
+        ratingChip = chipValue(QStringLiteral("Tier ") + qText(rating), styles::augmentDetailRatingChip(rating).value_or(styles::plainDetailChip()));
 
     const data::RelatedEntities related = data::relatedForAugment(augment, data.champions(), data.traits(), data.items());
-    QVariantList traits;
+    QList<RelatedTraitValue> traits;
     for (const Json* trait : related.traits) {
         const std::string_view image = data::stringField(*trait, "imageUrl");
         const QString icon = image.empty() ? resolveAssetUrl(qText(data::assets::traitIconPath(data::recordName(*trait)))).toString()
                                            : resolveAssetUrl(qText(image)).toString();
-        traits.append(QVariantMap{{QStringLiteral("name"), qText(data::recordName(*trait))},
-                                  {QStringLiteral("iconUrl"), icon},
-                                  {QStringLiteral("description"), traitDescription(*trait, false)}});
+        traits.append({.name = qText(data::recordName(*trait)), .iconUrl = icon, .description = traitDescription(*trait, false)});
     }
     return {
-        {QStringLiteral("name"), qText(data::recordName(augment))},
-        {QStringLiteral("imageUrl"), imageOf(augment)},
-        {QStringLiteral("tierChip"), chipVariant(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
-        {QStringLiteral("ratingChip"), ratingChip},
-        {QStringLiteral("description"),
-         descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects")))},
-        {QStringLiteral("traits"), traits},
-        {QStringLiteral("champions"), tileVariants(related.champions, data)},
-        {QStringLiteral("items"), itemEntryVariants(related.items)},
+        .name = qText(data::recordName(augment)),
+        .imageUrl = imageOf(augment),
+        .tierChip = chipValue(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier)),
+        .ratingChip = ratingChip,
+        .description = descriptionRichText(data::renderAugmentDescription(data::stringField(augment, "description"), memberOf(augment, "effects"))),
+        .traits = traits,
+        .champions = championTiles(related.champions, data),
+        .items = itemEntries(related.items),
     };
 }
 
 TraitBodyValue traitBody(const Json& trait, const data::SetData& data)
 {
-    QStringList breakpoints;
+    QList<ChipValue> breakpoints;
     if (const Json* stored = data::listField(trait, "breakpoints"))
-        for (const Json& breakpoint : *stored) breakpoints.append(numberText(breakpoint));
+        for (const Json& breakpoint : *stored) breakpoints.append(chipValue(numberText(breakpoint), styles::plainDetailChip()));
+    const std::string type = data::capitalized(data::stringField(trait, "type"));
     return {
         .name = qText(data::recordName(trait)),
         .imageUrl = QUrl(imageOf(trait)),
-        .typeLabel = qText(data::capitalized(data::stringField(trait, "type"))),
+        .typeChip = type.empty() ? ChipValue{} : chipValue(qText(type), styles::plainDetailChip()),
         .description = traitDescription(trait),
         .breakpoints = breakpoints,
         .champions = championTiles(data::championsOfTrait(trait, data), data),

@@ -136,9 +136,6 @@ QtObject {
     readonly property color augmentItemFrameHover: NamedColors.purple400
     readonly property color augmentTraitFill: alpha(NamedColors.slate800, 0.5)
     readonly property color augmentTraitBorder: NamedColors.slate700
-    readonly property color carryText: NamedColors.blue400
-    readonly property color carryFill: alpha(NamedColors.blue600, 0.2)
-    readonly property color carryBorder: alpha(NamedColors.blue500, 0.3)
     readonly property color tableHeadLine: NamedColors.slate700
     readonly property color tableRowLine: NamedColors.slate800
     readonly property color tipFill: alpha(NamedColors.blue500, 0.1)

@@ -78,7 +78,7 @@ Item {
                     id: strip
                     objectName: "itemStrip"
                     required property itemStripValue modelData
-                    readonly property itemCardValue card: RowServices.itemCard(stripHover.hovered || itemCard.visible ? modelData.itemId : "")
+                    readonly property itemCardValue card: RowServices.itemCard(itemCard.item !== null ? modelData.itemId : "")
                     width: strips.width / repeater.count
                     height: strips.height
                     clip: true
@@ -103,30 +103,33 @@ Item {
                         id: stripHover
                         onHoveredChanged: portrait.stripHovered = hovered
                     }
-                    HoverCard {
+                    CardOnHover {
                         id: itemCard
-                        objectName: "itemCard"
-                        shown: stripHover.hovered && strip.card.found
-                        fullWidth: true
+                        hovered: stripHover.hovered
+                        sourceComponent: HoverCard {
+                            objectName: "itemCard"
+                            shown: itemCard.showing && strip.card.found
+                            fullWidth: true
 
-                        Text {
-                            text: strip.card.name
-                            textFormat: Text.PlainText
-                            color: Theme.textWhite
-                            font.pixelSize: Theme.textBody
-                            font.weight: Font.Bold
-                        }
-                        StatList {
-                            width: parent.width
-                            presentation: strip.card.stats
-                        }
-                        Text {
-                            width: parent.width
-                            text: strip.card.description
-                            textFormat: Text.RichText
-                            wrapMode: Text.Wrap
-                            color: Theme.text
-                            font.pixelSize: Theme.textSmall
+                            Text {
+                                text: strip.card.name
+                                textFormat: Text.PlainText
+                                color: Theme.textWhite
+                                font.pixelSize: Theme.textBody
+                                font.weight: Font.Bold
+                            }
+                            StatList {
+                                width: parent.width
+                                presentation: strip.card.stats
+                            }
+                            Text {
+                                width: parent.width
+                                text: strip.card.description
+                                textFormat: Text.RichText
+                                wrapMode: Text.Wrap
+                                color: Theme.text
+                                font.pixelSize: Theme.textSmall
+                            }
                         }
                     }
                 }
@@ -180,57 +183,62 @@ Item {
             }
         }
 
-        Tip {
-            visible: !portrait.interactive && portrait.pointerOver
-            text: portrait.info.tooltip
+        CardOnHover {
+            id: tip
+            hovered: !portrait.interactive && portrait.pointerOver
+            sourceComponent: Tip { visible: tip.showing; text: portrait.info.tooltip }
         }
 
-        HoverCard {
-            id: championCard
-            readonly property championCardValue card: RowServices.championCard(shown || visible ? portrait.championId : "")
-            objectName: "championCard"
-            shown: portrait.interactive && portrait.info.found && portrait.pointerOver && !portrait.stripHovered
-            fullWidth: true
+        CardOnHover {
+            id: championCardLoader
+            hovered: portrait.interactive && portrait.info.found && portrait.pointerOver && !portrait.stripHovered
+            sourceComponent: HoverCard {
+                id: championCard
+                readonly property championCardValue card: RowServices.championCard(portrait.championId)
+                objectName: "championCard"
+                shown: championCardLoader.showing
+                fullWidth: true
 
-            Row {
-                spacing: 6
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    source: RowStyles.unlockMarkerUrl
-                    sourceSize: Qt.size(32, 32)
-                    visible: championCard.card.unlockable && status === Image.Ready
+                Row {
+                    spacing: 6
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        source: RowStyles.unlockMarkerUrl
+                        sourceSize: Qt.size(32, 32)
+                        visible: championCard.card.unlockable && status === Image.Ready
+                    }
+                    Text {
+                        text: portrait.championName
+                        textFormat: Text.PlainText
+                        color: Theme.textWhite
+                        font.pixelSize: Theme.textBody
+                        font.weight: Font.Bold
+                    }
+                }
+                AbilityText {
+                    objectName: "cardAbility"
+                    width: parent.width
+                    height: implicitHeight
+                    fullText: championCard.card.abilityRichText
+                    maximumLines: 3
+                    font.pixelSize: Theme.textSmall
                 }
                 Text {
-                    text: portrait.championName
+                    width: parent.width
+                    visible: text.length > 0
+                    text: championCard.card.unlockLine
                     textFormat: Text.PlainText
-                    color: Theme.textWhite
-                    font.pixelSize: Theme.textBody
-                    font.weight: Font.Bold
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.pixelSize: Theme.textSmall
                 }
-            }
-            AbilityText {
-                objectName: "cardAbility"
-                width: parent.width
-                height: implicitHeight
-                fullText: championCard.card.abilityRichText
-                maximumLines: 3
-                font.pixelSize: Theme.textSmall
-            }
-            Text {
-                width: parent.width
-                visible: text.length > 0
-                text: championCard.card.unlockLine
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.text
-                font.pixelSize: Theme.textSmall
-            }
-            Text {
-                text: qsTr("Click to view details")
-                color: RowStyles.portraitCardHint
-                font.pixelSize: Theme.textSmall
+                Text {
+                    text: qsTr("Click to view details")
+                    color: RowStyles.portraitCardHint
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
     }
