@@ -39,28 +39,33 @@ mkdir -p "$output_dir"
 
 xdotool() { timeout -k 2 10 xdotool "$@"; }
 xwininfo() { timeout -k 2 10 xwininfo "$@"; }
+xprop() { timeout -k 2 10 xprop "$@"; }
 
-# The palette's X window (Wine names it after the Windows window's title), kept in `palette`.
+# The first qorvid.exe's palette X window (Wine names it after the Windows window's title), kept in
+# `palette`.
 found_palette() {
     is_running "$pid" || fail "qorvid.exe ended before showing its palette: $(tail -n 20 "$work_dir/qorvid.err")"
-    palette=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null | head -n1 || true)
+    palette=$(shown_palettes | awk -v first="$pid" '$2 == first {print $1; exit}')
     [ -n "$palette" ]
 }
-# How many palette windows are shown. xdotool stops with an X error when a window of Wine's vanishes
-# during its search: the search is then made again.
-one_palette_shown() { [ "$(shown_palette_count)" = 1 ]; }
-
-shown_palette_count() {
-    local windows attempt
+# The shown windows titled Qorvid of a running process, one a line as "WINDOW PID": Wine gives each X
+# window its program's process id, and the window of a start that has ended may stay listed for a moment.
+# xdotool stops with an X error when a window of Wine's vanishes during its search: the search is then
+# made again.
+shown_palettes() {
+    local windows='' attempt window owner
     for attempt in 1 2 3 4 5; do
-        if windows=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null); then
-            grep -c . <<< "$windows"
-            return 0
-        fi
+        windows=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null) && break
         sleep 0.2
     done
-    echo 0
+    for window in $windows; do
+        owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | awk '{print $3}')
+        if [ -n "$owner" ] && is_running "$owner"; then echo "$window $owner"; fi
+    done
+    return 0
 }
+one_palette_shown() { [ "$(shown_palettes | grep -c .)" = 1 ]; }
+
 is_running() { kill -0 "$1" 2>/dev/null; }
 has_exited() { ! is_running "$1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
