@@ -145,8 +145,7 @@ started_pids+=("$pid")
 wait_until 90 "the palette window titled Qorvid to be shown" found_palette
 note "the palette is shown $(($(now_ms) - start_ms)) ms after the start"
 
-# Under Wine with this window manager the first show may lose the focus at once (the palette then hides,
-# as it does when the player clicks elsewhere); a second start shows it again.
+# A second start hands its request to the first and ends; the first shows its palette.
 note "a second start"
 sleep 2
 second_status=0
@@ -154,7 +153,7 @@ timeout -k 5 60 "$wine" "$install_dir/qorvid.exe" >"$work_dir/second.out" 2>"$wo
 ((second_status == 0)) || fail "the second start ended with status $second_status: $(cat "$work_dir/second.err")"
 wait_until "$reaction_s" "the second start to show the first one's palette" found_shown_palette
 is_running "$pid" || fail "the first qorvid.exe ended"
-# Wine may map a window twice for a moment while it shows it again: one window must remain.
+# The second start's process must not leave a palette of its own: one window of a running program remains.
 wait_until 10 "a single palette window after the second start (a second one appeared)" one_palette_shown
 note "the second start handed over and ended with status 0"
 give_focus
