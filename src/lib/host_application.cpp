@@ -168,6 +168,10 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
         const state::SettingsSnapshotPtr& now = settings.state();
         return WindowPreferences{{now->paletteMonitor, now->fixedMonitor}, now->hideOnFocusLoss};
     });
+    // The tray icon comes before the palette's first show: a shell may activate a window of its own
+    // while it docks the icon (Wine's does), which would take the focus from a palette shown before.
+    TrayIcon tray(trayActions(host, interface));
+    tray.show();
     if (const QString errors = windows.createMainWindow(); !errors.isEmpty()) {
         reportFatal(QStringLiteral("Failed to start Qorvid: ") + errors);
         return startFailureExitCode;
@@ -179,8 +183,6 @@ int runHost(int argc, char** argv, const StartedHook& onStarted)
     if (const auto reason = host.hotkeyUnavailableReason())
         tellHowToBindToggle(*reason, dataDirectory, interface.notifications());
     instance.onRequest([&host](InstanceRequest request) { answer(request, host); });
-    TrayIcon tray(trayActions(host, interface));
-    tray.show();
     if (onStarted) onStarted(host);
     return app.exec();
 }

@@ -76,7 +76,7 @@ QString Windows::createMainWindow()
 {
     main_ = createView(QString::fromUtf8(mainWindowTitle));
     main_->setObjectName(QString::fromUtf8(mainWindowLabel));
-    main_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowStaysOnTopHint);
+    main_->setFlags(offTaskbarWindowType() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowStaysOnTopHint);
     main_->setColor(Qt::transparent);
     main_->setMinimumSize(mainWindowSize);
     main_->setMaximumSize(mainWindowSize);

@@ -23,6 +23,11 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 }
 } // namespace
 
+Qt::WindowType offTaskbarWindowType()
+{
+    return Qt::Tool;
+}
+
 void hideFromTaskbar(QWindow& window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -39,28 +39,33 @@ mkdir -p "$output_dir"
 
 xdotool() { timeout -k 2 10 xdotool "$@"; }
 xwininfo() { timeout -k 2 10 xwininfo "$@"; }
+xprop() { timeout -k 2 10 xprop "$@"; }
 
-# The palette's X window (Wine names it after the Windows window's title), kept in `palette`.
+# The first qorvid.exe's palette X window (Wine names it after the Windows window's title), kept in
+# `palette`.
 found_palette() {
     is_running "$pid" || fail "qorvid.exe ended before showing its palette: $(tail -n 20 "$work_dir/qorvid.err")"
-    palette=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null | head -n1 || true)
+    palette=$(shown_palettes | awk -v first="$pid" '$2 == first {print $1; exit}')
     [ -n "$palette" ]
 }
-# How many palette windows are shown. xdotool stops with an X error when a window of Wine's vanishes
-# during its search: the search is then made again.
-one_palette_shown() { [ "$(shown_palette_count)" = 1 ]; }
-
-shown_palette_count() {
-    local windows attempt
+# The shown windows titled Qorvid of a running process, one a line as "WINDOW PID": Wine gives each X
+# window its program's process id, and the window of a start that has ended may stay listed for a moment.
+# xdotool stops with an X error when a window of Wine's vanishes during its search: the search is then
+# made again.
+shown_palettes() {
+    local windows='' attempt window owner
     for attempt in 1 2 3 4 5; do
-        if windows=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null); then
-            grep -c . <<< "$windows"
-            return 0
-        fi
+        windows=$(xdotool search --all --onlyvisible --name '^Qorvid$' 2>/dev/null) && break
         sleep 0.2
     done
-    echo 0
+    for window in $windows; do
+        owner=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | awk '{print $3}')
+        if [ -n "$owner" ] && is_running "$owner"; then echo "$window $owner"; fi
+    done
+    return 0
 }
+one_palette_shown() { [ "$(shown_palettes | grep -c .)" = 1 ]; }
+
 is_running() { kill -0 "$1" 2>/dev/null; }
 has_exited() { ! is_running "$1"; }
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -140,8 +145,7 @@ started_pids+=("$pid")
 wait_until 90 "the palette window titled Qorvid to be shown" found_palette
 note "the palette is shown $(($(now_ms) - start_ms)) ms after the start"
 
-# Under Wine with this window manager the first show may lose the focus at once (the palette then hides,
-# as it does when the player clicks elsewhere); a second start shows it again.
+# A second start hands its request to the first and ends; the first shows its palette.
 note "a second start"
 sleep 2
 second_status=0
@@ -149,7 +153,7 @@ timeout -k 5 60 "$wine" "$install_dir/qorvid.exe" >"$work_dir/second.out" 2>"$wo
 ((second_status == 0)) || fail "the second start ended with status $second_status: $(cat "$work_dir/second.err")"
 wait_until "$reaction_s" "the second start to show the first one's palette" found_shown_palette
 is_running "$pid" || fail "the first qorvid.exe ended"
-# Wine may map a window twice for a moment while it shows it again: one window must remain.
+# The second start's process must not leave a palette of its own: one window of a running program remains.
 wait_until 10 "a single palette window after the second start (a second one appeared)" one_palette_shown
 note "the second start handed over and ended with status 0"
 give_focus
