@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -102,6 +103,14 @@ private:
     }
 };
 
+bool localeArrived(LanguageWindow& window, const std::string& locale)
+{
+    return QTest::qWaitFor([&] {
+        const auto& data = window.interface.store().state()->data;
+        return data && qorvid::data::stringField(data->document(), "locale") == locale;
+    }, 10000);
+}
+
 struct LanguageCase {
     const char* locale;
     const char* query;        // as that language's keyboard types it
@@ -144,6 +153,53 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"pt_br", "acao", "Ação Rápida", "Quick Action"}, LanguageCase{"vi_vn", "vo cuc", "Vô Cực Kiếm", "Infinity Edge"},
                     LanguageCase{"ko_kr", "infinity edge", "무한의 대검", "Infinity Edge"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.locale) + "_" + std::to_string(info.index); });
+
+// A Korean input method shows each syllable as preedit text until it is committed: the rows follow the
+// preedit as it changes, and the committed text keeps the query.
+TEST(GameLanguagePreedit, TheSyllableBeingComposedSearchesBeforeItIsCommitted)
+{
+    LanguageWindow& window = LanguageWindow::instance();
+    window.interface.store().setQuery({});
+    window.interface.settings().setGameLocale("ko_kr");
+    ASSERT_TRUE(localeArrived(window, "ko_kr")) << "the Korean data never arrived";
+    QQuickItem* field = window.view.contentItem()->findChild<QQuickItem*>(QStringLiteral("searchField"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+
+    struct Step {
+        const char* commit;
+        const char* preedit;
+        const char* query;       // the palette's query after the step
+        const char* fieldText;   // what the field holds as committed text
+        const char* firstTitle;  // the first row
+    };
+    const Step steps[] = {
+        {"", "ㅇ", "ㅇ", "", ""},
+        {"", "아", "아", "", "아리"},
+        {"", "알", "알", "", "아리"},
+        {"아", "리", "아리", "아", "아리"},
+        {"리", "", "아리", "아리", "아리"},
+    };
+    for (const Step& step : steps) {
+        QInputMethodEvent event(QString::fromUtf8(step.preedit), {});
+        event.setCommitString(QString::fromUtf8(step.commit));
+        QCoreApplication::sendEvent(window.view.activeFocusItem(), &event);
+        QTest::qWait(50);
+        SCOPED_TRACE(std::string("preedit \"") + step.preedit + "\" after \"" + step.commit + '"');
+        EXPECT_EQ(window.interface.store().state()->query, step.query);
+        EXPECT_EQ(field->property("text").toString().toStdString(), step.fieldText);
+        if (*step.firstTitle) {
+            const std::vector<std::string> titles = window.texts(QStringLiteral("rowTitle"));
+            ASSERT_FALSE(titles.empty());
+            EXPECT_EQ(titles.front(), step.firstTitle);
+        }
+    }
+    window.interface.store().setQuery("징크스");
+    QTest::qWait(50);
+    EXPECT_EQ(field->property("text").toString().toStdString(), "징크스") << "a query set elsewhere fills the field";
+    window.keepPicture("ko_kr-preedit");
+    window.interface.store().setQuery({});
+}
 
 TEST(GameLanguageModel, ListsTheGamesLanguagesInTheirOwnNamesAndFollowsTheSetting)
 {
