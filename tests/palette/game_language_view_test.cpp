@@ -3,6 +3,7 @@
 // restart, rows name records in that language with the English name small beside, and a query typed the
 // way that language's keyboard types it finds them. Each language keeps a picture in the test output.
 #include "data/record.h"
+#include "data/record_view.h"
 #include "palette/palette_interface.h"
 #include "services/file_key_value_storage.h"
 #include "services/network_http_client.h"
@@ -199,6 +200,49 @@ TEST(GameLanguagePreedit, TheSyllableBeingComposedSearchesBeforeItIsCommitted)
     EXPECT_EQ(field->property("text").toString().toStdString(), "징크스") << "a query set elsewhere fills the field";
     window.keepPicture("ko_kr-preedit");
     window.interface.store().setQuery({});
+}
+
+// In another language a detail view's title and a planner tile carry the English name small beside
+// the record's own, as rows do.
+TEST(GameLanguageSecondName, DetailTitlesAndPlannerTilesShowTheEnglishName)
+{
+    LanguageWindow& window = LanguageWindow::instance();
+    window.interface.store().setQuery({});
+    window.interface.settings().setGameLocale("ko_kr");
+    ASSERT_TRUE(localeArrived(window, "ko_kr")) << "the Korean data never arrived";
+
+    struct Case {
+        const char* query;
+        const char* title;
+        const char* englishName;
+    };
+    for (const Case& c : {Case{"아리", "아리", "Ahri"}, Case{"무한의 대검", "무한의 대검", "Infinity Edge"},
+                          Case{"빠른 행동", "빠른 행동", "Quick Action"}, Case{"아이오니아", "아이오니아", "Ionia"}}) {
+        SCOPED_TRACE(c.query);
+        window.interface.store().setQuery(c.query);
+        QTest::qWait(50);
+        QTest::keyClick(&window.view, Qt::Key_Return);
+        QTest::qWait(100);
+        const std::vector<std::string> titles = window.texts(QStringLiteral("detailTitle"));
+        ASSERT_EQ(titles.size(), 1u) << "Enter opens one detail view";
+        EXPECT_EQ(titles.front(), c.title);
+        EXPECT_EQ(window.texts(QStringLiteral("detailSecondName")), std::vector<std::string>{c.englishName});
+        window.keepPicture(std::string("ko_kr-detail-") + c.englishName);
+        QTest::keyClick(&window.view, Qt::Key_Escape);
+        QTest::qWait(50);
+    }
+    window.interface.store().setQuery({});
+
+    const auto data = window.interface.store().state()->data;
+    const auto ahri = std::find_if(data->champions().begin(), data->champions().end(),
+                                   [](const qorvid::data::RecordView& view) { return view.name == "아리"; });
+    ASSERT_NE(ahri, data->champions().end());
+    window.interface.planner().openWithChampion(qorvid::data::recordId(*ahri->record));
+    QTest::qWait(100);
+    EXPECT_EQ(window.texts(QStringLiteral("tileSecondName")), std::vector<std::string>{"Ahri"});
+    window.keepPicture("ko_kr-planner");
+    window.interface.planner().close();
+    QTest::qWait(50);
 }
 
 TEST(GameLanguageModel, ListsTheGamesLanguagesInTheirOwnNamesAndFollowsTheSetting)

@@ -77,6 +77,7 @@ struct ItemBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(itemBodyValue)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(qorvid::palette::detail::ItemEntryValue item MEMBER item)
     Q_PROPERTY(QList<qorvid::palette::detail::ItemEntryValue> recipe MEMBER recipe)
     Q_PROPERTY(qorvid::palette::StatListValue statList MEMBER statList)
@@ -85,6 +86,7 @@ struct ItemBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::BuildsIntoValue> buildsInto MEMBER buildsInto)
 public:
     QString title;
+    QString englishName;  // beside the title where it differs
     ItemEntryValue item;
     QList<ItemEntryValue> recipe;
     StatListValue statList;
@@ -101,6 +103,7 @@ struct TraitBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(traitBodyValue)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(QUrl imageUrl MEMBER imageUrl)
     Q_PROPERTY(QString typeLabel MEMBER typeLabel)
     Q_PROPERTY(QString description MEMBER description)
@@ -108,6 +111,7 @@ struct TraitBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::ChampionTileValue> champions MEMBER champions)
 public:
     QString name;
+    QString englishName;  // beside the name where it differs
     QUrl imageUrl;
     QString typeLabel;  // "Class", "Origin"; empty for none
     QString description;

@@ -119,6 +119,7 @@ QVariantMap championBody(const Json& champion, const data::SetData& data)
     const std::string_view name = data::recordName(champion);
     return {
         {QStringLiteral("name"), qText(name)},
+        {QStringLiteral("englishName"), qText(data::secondNameOf(champion))},
         {QStringLiteral("unlockable"), unlockable},
         {QStringLiteral("splashUrls"),
          QStringList{resolveAssetUrl(qText(data::assets::championSplashPath(data::englishNameOf(champion)))).toString(),

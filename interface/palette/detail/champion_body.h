@@ -7,7 +7,7 @@
 
 namespace qorvid::palette::detail {
 
-// The champion body: the splash card {name, unlockable, splashUrls (tried in order), costColor, cost,
+// The champion body: the splash card {name, englishName (empty where the same), unlockable, splashUrls (tried in order), costColor, cost,
 // typeRole, traitChips}, the ability panel {abilityName, manaText, manaFraction, abilityText (rich text),
 // unlockConditions}, the stats panel {leftStats, rightStats: [{key, iconUrl, label, tooltip, value}]} and
 // the recommended items (item entries).

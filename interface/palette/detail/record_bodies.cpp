@@ -2,6 +2,7 @@
 
 #include "data/asset_paths.h"
 #include "data/description_text.h"
+#include "data/english_name.h"
 #include "data/pairing.h"
 #include "data/prettify_name.h"
 #include "data/record.h"
@@ -53,6 +54,7 @@ ItemBodyValue itemBody(const Json& item, const data::SetData& data)
     const Json* stats = memberOf(item, "stats");
     return {
         .title = name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name),
+        .englishName = qText(data::secondNameOf(item)),
         .item = itemEntry(item),
         .recipe = recipe,
         .statList = statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")),
@@ -84,6 +86,7 @@ QVariantMap augmentBody(const Json& augment, const data::SetData& data)
     }
     return {
         {QStringLiteral("name"), qText(data::recordName(augment))},
+        {QStringLiteral("englishName"), qText(data::secondNameOf(augment))},
         {QStringLiteral("imageUrl"), imageOf(augment)},
         {QStringLiteral("tierChip"), chipVariant(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier))},
         {QStringLiteral("ratingChip"), ratingChip},
@@ -102,6 +105,7 @@ TraitBodyValue traitBody(const Json& trait, const data::SetData& data)
         for (const Json& breakpoint : *stored) breakpoints.append(numberText(breakpoint));
     return {
         .name = qText(data::recordName(trait)),
+        .englishName = qText(data::secondNameOf(trait)),
         .imageUrl = QUrl(imageOf(trait)),
         .typeLabel = qText(data::capitalized(data::stringField(trait, "type"))),
         .description = traitDescription(trait),

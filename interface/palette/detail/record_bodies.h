@@ -11,7 +11,7 @@ namespace qorvid::palette::detail {
 
 // The recipe lists the known components only.
 ItemBodyValue itemBody(const data::Json& item, const data::SetData& data);
-// {name, imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
+// {name, englishName (empty where the same), imageUrl, tierChip {label, text, border}, ratingChip {label, fill, text, border} or empty,
 // description (rich text with effects), traits [{name, iconUrl, description}], champions (tiles), items}.
 QVariantMap augmentBody(const data::Json& augment, const data::SetData& data);
 TraitBodyValue traitBody(const data::Json& trait, const data::SetData& data);

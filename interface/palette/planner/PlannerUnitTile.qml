@@ -83,6 +83,17 @@ Rectangle {
             textFormat: Text.PlainText
         }
         Text {
+            objectName: "tileSecondName"
+            width: 68
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            visible: text.length > 0
+            text: tile.modelData.englishName
+            color: Theme.textFaint
+            font.pixelSize: 9
+            textFormat: Text.PlainText
+        }
+        Text {
             width: 68
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
