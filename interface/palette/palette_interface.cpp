@@ -35,8 +35,9 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
     gameLanguageFollow_ = settings_.subscribe([this](const state::SettingsSnapshotPtr& next, const state::SettingsSnapshotPtr& previous) {
         if (next->gameLocale == previous->gameLocale) return;
         pipeline_.setLocale(next->gameLocale);
-        refresh_.start();
+        refresh_.startAfresh();
     });
+    connect(&settingsView_, &SettingsViewModel::gameLanguagesRequested, &gameLanguage_, &GameLanguageModel::openList);
 }
 
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)

@@ -63,6 +63,7 @@ public:
     StartupScreen& startup() { return startup_; }
     DataRefreshModel& refresh() { return refresh_; }
 
+    GameLanguageModel& gameLanguage() { return gameLanguage_; }
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the parts the views read as the singletons of that engine
     // (presentation/palette_qml_types.h).

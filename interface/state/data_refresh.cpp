@@ -4,6 +4,7 @@
 #include "state/console_log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace qorvid::state {
 
@@ -47,7 +48,14 @@ void DataRefresh::start()
             notifier_.notify(Notification::status(Kind::Error, "Update failed: " + result.error, dataUpdateNoticeId));
         }
         setRunning(false);
+        if (std::exchange(again_, false)) start();
     }, [this](long long received, long long total) { setProgress(downloadProgressText(received, total)); });
+}
+
+void DataRefresh::startAfresh()
+{
+    if (running_) again_ = true;
+    else start();
 }
 
 void DataRefresh::setProgress(std::string progress)

@@ -35,6 +35,9 @@ public:
     // Called each time running() changes.
     void onRunningChanged(std::function<void()> listener) { runningChanged_ = std::move(listener); }
     // Called each time progress() changes.
+    // Starts a refresh, or, while one runs, another once it ends: what changed since the running one
+    // began (the game language) is fetched too.
+    void startAfresh();
     void onProgressChanged(std::function<void()> listener) { progressChanged_ = std::move(listener); }
 
 private:
@@ -48,5 +51,6 @@ private:
     std::function<void()> runningChanged_;
     std::function<void()> progressChanged_;
 };
+    bool again_ = false;
 
 } // namespace qorvid::state

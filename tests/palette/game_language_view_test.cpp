@@ -2,6 +2,7 @@
 // language's data from a mirror on 127.0.0.1 (small files of our own in the mirror's shape) with no
 // restart, rows name records in that language with the English name small beside, and a query typed the
 // way that language's keyboard types it finds them. Each language keeps a picture in the test output.
+#include "data/game_locales.h"
 #include "data/record.h"
 #include "data/record_view.h"
 #include "palette/palette_interface.h"
@@ -85,6 +86,21 @@ struct LanguageWindow {
         std::vector<std::string> out;
         for (QQuickItem* item : found) out.push_back(item->property("text").toString().toStdString());
         return out;
+    }
+
+    // The first visible item named `objectName`, waiting a moment for a view still being made.
+    QQuickItem* item(const QString& objectName)
+    {
+        QQuickItem* found = nullptr;
+        return QTest::qWaitFor([&] { return (found = shown(objectName)) != nullptr; }, 2000) ? found : nullptr;
+    }
+
+    // The first visible item named `objectName` now, or none.
+    QQuickItem* shown(const QString& objectName)
+    {
+        std::vector<QQuickItem*> items;
+        collect(view.contentItem(), objectName, items);
+        return items.empty() ? nullptr : items.front();
     }
 
     void keepPicture(const std::string& name)
@@ -245,6 +261,67 @@ TEST(GameLanguageSecondName, DetailTitlesAndPlannerTilesShowTheEnglishName)
     QTest::qWait(50);
 }
 
+// The settings view's keyboard walk reaches the language button; Enter opens the list, the arrows walk
+// it, Enter chooses and Escape closes it, all while the search field keeps the focus.
+TEST(GameLanguageKeyboard, TheSettingsWalkOpensTheListAndTheKeysChooseALanguage)
+{
+    LanguageWindow& window = LanguageWindow::instance();
+    window.interface.store().setQuery({});
+    ASSERT_EQ(window.interface.settings().state()->gameLocale, "en_us");
+    window.interface.store().setSearchScope("system");
+    QTest::qWait(50);
+    const auto press = [&](Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(&window.view, key);
+        QTest::qWait(30);
+    };
+    QQuickItem* button = window.item(QStringLiteral("settingsGameLanguage"));
+    ASSERT_NE(button, nullptr);
+    // The list shows its languages as items named by their place.
+    const auto listShown = [&] { return window.shown(QStringLiteral("gameLanguage_0")) != nullptr; };
+
+
+    press(Qt::Key_Tab, 4);  // start at login, update data, game art, the language
+    EXPECT_TRUE(button->property("keyboardFocus").toBool()) << "the fourth control is the language button";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(listShown, 2000)) << "Enter opens the list";
+    EXPECT_EQ(window.interface.gameLanguage().highlightIndex(), 0) << "English, the language now";
+    press(Qt::Key_Down, 4);  // 日本語, the fifth row's first
+    press(Qt::Key_Right);    // 한국어
+    window.keepPicture("list-by-keyboard");
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.interface.settings().state()->gameLocale, "ko_kr");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listShown(); }, 2000)) << "choosing closes the list";
+    EXPECT_EQ(window.interface.store().state()->searchScope, "system");
+    ASSERT_TRUE(localeArrived(window, "ko_kr"));
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(listShown, 2000));
+    EXPECT_EQ(window.interface.gameLanguage().highlightIndex(), 17) << "the list opens on the language now";
+    press(Qt::Key_Up);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listShown(); }, 2000)) << "Escape closes the list";
+    EXPECT_EQ(window.interface.settings().state()->gameLocale, "ko_kr") << "Escape chooses nothing";
+    EXPECT_EQ(window.interface.store().state()->searchScope, "system") << "the Escape was the list's only";
+    window.interface.store().setSearchScope("all");
+    QTest::qWait(30);
+}
+
+// A language chosen while a refresh still runs is fetched once that refresh ends.
+TEST(GameLanguageRefresh, ALanguageChosenWhileARefreshRunsIsFetched)
+{
+    LanguageWindow& window = LanguageWindow::instance();
+    const qsizetype asked = mirror().requests().size();
+    mirror().holdAnswers();
+    window.interface.settings().setGameLocale("pt_br");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mirror().requests().size() > asked; }, 5000)) << "the first refresh never asked";
+    ASSERT_TRUE(window.interface.refresh().running());
+    window.interface.settings().setGameLocale("zh_cn");
+    mirror().releaseAnswers();
+    ASSERT_TRUE(localeArrived(window, "zh_cn")) << "the language chosen last was never fetched";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.interface.refresh().running(); }, 5000));
+    EXPECT_TRUE(mirror().targets().contains(QByteArray::fromStdString(s::mirrorGameFilePathOf("zh_cn"))));
+}
+
 TEST(GameLanguageModel, ListsTheGamesLanguagesInTheirOwnNamesAndFollowsTheSetting)
 {
     qorvid::state::MemoryStorage storage;
@@ -262,6 +339,51 @@ TEST(GameLanguageModel, ListsTheGamesLanguagesInTheirOwnNamesAndFollowsTheSettin
     model.choose(-1);
     model.choose(static_cast<int>(model.names().size()));
     EXPECT_EQ(settings.state()->gameLocale, "ja_jp") << "an index out of range changes nothing";
+}
+
+TEST(GameLanguageModel, TheListIsWalkedByKeysOnlyWhileOpen)
+{
+    qorvid::state::MemoryStorage storage;
+    s::SettingsStore settings(storage, "en_us");
+    p::GameLanguageModel model(settings);
+    EXPECT_FALSE(model.handleKey(Qt::Key_Down, 0)) << "a closed list takes no key";
+    const int last = static_cast<int>(model.names().size()) - 1;
+    const int columns = p::GameLanguageModel::columns();
+
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        int highlight;  // after the keys
+    };
+    const std::vector<Case> cases{
+        {"Right moves on", {Qt::Key_Right, Qt::Key_Right}, 2},
+        {"Down moves a row", {Qt::Key_Down}, columns},
+        {"Up from the first row stays in the list", {Qt::Key_Up}, 0},
+        {"Left from the first stays", {Qt::Key_Left}, 0},
+        {"End and Home", {Qt::Key_End, Qt::Key_Home, Qt::Key_End}, last},
+        {"Down from the last row stays", {Qt::Key_End, Qt::Key_Down}, last},
+        {"Tab and Shift+Tab", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.openList();
+        EXPECT_TRUE(model.listOpen());
+        EXPECT_EQ(model.highlightIndex(), 0) << "opens on the language now";
+        for (const Qt::Key key : c.keys) EXPECT_TRUE(model.handleKey(key, 0));
+        EXPECT_EQ(model.highlightIndex(), c.highlight);
+        EXPECT_FALSE(model.handleKey(Qt::Key_A, 0)) << "typing is not the list's";
+        EXPECT_FALSE(model.handleKey(Qt::Key_Down, Qt::ControlModifier)) << "nor a shortcut";
+        EXPECT_TRUE(model.handleKey(Qt::Key_Escape, 0));
+        EXPECT_FALSE(model.listOpen());
+        EXPECT_EQ(settings.state()->gameLocale, "en_us") << "Escape chooses nothing";
+    }
+    model.openList();
+    model.handleKey(Qt::Key_Down, 0);
+    EXPECT_TRUE(model.handleKey(Qt::Key_Return, 0));
+    EXPECT_FALSE(model.listOpen());
+    EXPECT_EQ(settings.state()->gameLocale, qorvid::data::gameLocales()[static_cast<std::size_t>(columns)].code);
+    model.openList();
+    EXPECT_EQ(model.highlightIndex(), columns) << "opens on the language chosen";
 }
 
 } // namespace

@@ -67,7 +67,8 @@ Item {
         Accessible.description: placeholderText.text
 
         Keys.onPressed: (event) => {
-            event.accepted = PaletteController.handleKey(event.key, event.modifiers, event.nativeScanCode)
+            event.accepted = GameLanguage.handleKey(event.key, event.modifiers)
+                || PaletteController.handleKey(event.key, event.modifiers, event.nativeScanCode)
         }
 
         Text {

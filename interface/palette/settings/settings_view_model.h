@@ -81,6 +81,8 @@ signals:
     void changed();
     void focusedControlChanged();
     void clearLocalDataRequested();
+    // The game language's control was activated: its list of languages opens.
+    void gameLanguagesRequested();
 
 private:
     Services s_;
