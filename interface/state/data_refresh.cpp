@@ -36,11 +36,11 @@ void DataRefresh::start()
     using Kind = Notification::Kind;
     if (running_) return;
     setRunning(true);
-    notifier_.notify(Notification::status(Kind::Loading, "Updating TFT data...", dataUpdateNoticeId));
+    notifier_.notify(Notification::status(Kind::Loading, updatingDataNotice, dataUpdateNoticeId));
     pipeline_.updateSetData([this](UpdateResult result) {
         setProgress({});
         if (result.success) {
-            Notification done = Notification::status(Kind::Success, "Data updated successfully!", dataUpdateNoticeId);
+            Notification done = Notification::status(Kind::Success, dataUpdatedNotice, dataUpdateNoticeId);
             done.description = updatedDataSummary(*result.data);
             notifier_.notify(std::move(done));
         } else {

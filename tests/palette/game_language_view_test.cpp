@@ -279,6 +279,9 @@ TEST(GameLanguageKeyboard, TheSettingsWalkOpensTheListAndTheKeysChooseALanguage)
     // The list shows its languages as items named by their place.
     const auto listShown = [&] { return window.shown(QStringLiteral("gameLanguage_0")) != nullptr; };
 
+    QQuickItem* update = window.item(QStringLiteral("settingsUpdateData"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->property("label").toString(), QStringLiteral("Update Data"));
 
     press(Qt::Key_Tab, 4);  // start at login, update data, game art, the language
     EXPECT_TRUE(button->property("keyboardFocus").toBool()) << "the fourth control is the language button";
@@ -293,6 +296,10 @@ TEST(GameLanguageKeyboard, TheSettingsWalkOpensTheListAndTheKeysChooseALanguage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listShown(); }, 2000)) << "choosing closes the list";
     EXPECT_EQ(window.interface.store().state()->searchScope, "system");
     ASSERT_TRUE(localeArrived(window, "ko_kr"));
+    // The interface speaks Korean at once: texts of the views and texts made in C++ alike.
+    EXPECT_EQ(update->property("label").toString(), QStringLiteral("데이터 업데이트"));
+    EXPECT_EQ(window.texts(QStringLiteral("settingsProgramVersion")), std::vector<std::string>{"버전: 0.1.0"});
+    window.keepPicture("settings-ko_kr");
 
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(listShown, 2000));
@@ -302,6 +309,37 @@ TEST(GameLanguageKeyboard, TheSettingsWalkOpensTheListAndTheKeysChooseALanguage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listShown(); }, 2000)) << "Escape closes the list";
     EXPECT_EQ(window.interface.settings().state()->gameLocale, "ko_kr") << "Escape chooses nothing";
     EXPECT_EQ(window.interface.store().state()->searchScope, "system") << "the Escape was the list's only";
+    window.interface.store().setSearchScope("all");
+    QTest::qWait(30);
+}
+
+// The interface's own text follows the game language, in the views and in the texts made in C++; a
+// language the program has no translation into shows English. Each keeps pictures of the home and the
+// settings views.
+TEST(GameLanguageInterface, TheInterfaceSpeaksTheGameLanguage)
+{
+    LanguageWindow& window = LanguageWindow::instance();
+    window.interface.store().setQuery({});
+    struct Case {
+        const char* locale;
+        const char* updateData;  // the settings view's button
+        const char* version;     // made in C++
+    };
+    for (const Case& c : {Case{"ko_kr", "데이터 업데이트", "버전: 0.1.0"}, Case{"ja_jp", "Update Data", "Version: 0.1.0"}}) {
+        SCOPED_TRACE(c.locale);
+        window.interface.settings().setGameLocale(c.locale);
+        ASSERT_TRUE(localeArrived(window, c.locale));
+        window.interface.store().setSearchScope("all");
+        QTest::qWait(50);
+        window.keepPicture(std::string("home-") + c.locale);
+        window.interface.store().setSearchScope("system");
+        QTest::qWait(50);
+        QQuickItem* update = window.item(QStringLiteral("settingsUpdateData"));
+        ASSERT_NE(update, nullptr);
+        EXPECT_EQ(update->property("label").toString().toStdString(), c.updateData);
+        EXPECT_EQ(window.texts(QStringLiteral("settingsProgramVersion")), std::vector<std::string>{c.version});
+        window.keepPicture(std::string("settings-") + c.locale);
+    }
     window.interface.store().setSearchScope("all");
     QTest::qWait(30);
 }

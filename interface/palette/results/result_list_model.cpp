@@ -3,9 +3,12 @@
 #include "data/named_colors.h"
 #include "data/record.h"
 #include "palette/assets/asset_url.h"
+#include "palette/presentation/interface_text.h"
 #include "palette/results/scope_glyphs.h"
 #include "palette/rows/row_styles.h"
 #include "services/qt_text.h"
+
+#include <QCoreApplication>
 
 namespace qorvid::palette {
 
@@ -95,6 +98,11 @@ void ResultListModel::update(ListEntries next, const QString& systemDetail)
     for (const int row : changedRows) emit dataChanged(index(row), index(row));
 }
 
+void ResultListModel::retranslate()
+{
+    if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 void ResultListModel::setHighlightIndex(int index)
 {
     if (index == highlight_) return;
@@ -159,13 +167,13 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     }
     case EntryType::SystemUpdate:
         switch (role) {
-        case TitleRole: return QStringLiteral("Update Data");
+        case TitleRole: return QCoreApplication::translate("Qorvid", "Update Data");
         case SubtitleRole: return systemDetail_;
         case IconRole: return QStringLiteral("RefreshCw");
         }
         break;
     case EntryType::Welcome:
-        if (role == TitleRole) return qText(welcomeLine);
+        if (role == TitleRole) return interfaceText(welcomeLine);
         break;
     case EntryType::BrowserRecord:
         switch (role) {
@@ -177,7 +185,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         break;
     case EntryType::Category:
         switch (role) {
-        case TitleRole: return qText(entry.category->label);
+        case TitleRole: return interfaceText(entry.category->label);
         case SubtitleRole: return QString::fromStdString(browseSubtitle(*entry.category));
         case IconRole: return qText(entry.category->icon);
         case IconColorRole: return qText(entry.category->color);

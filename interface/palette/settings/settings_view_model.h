@@ -22,9 +22,9 @@ namespace qorvid::palette {
 // keyboard walks its controls (focusedControl) while the search field keeps the focus.
 class SettingsViewModel final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString programVersion READ programVersion CONSTANT)
+    Q_PROPERTY(QString programVersion READ programVersion NOTIFY changed)
     Q_PROPERTY(QString setDataLine READ setDataLine NOTIFY changed)
-    Q_PROPERTY(QString toggleHint READ toggleHint CONSTANT)
+    Q_PROPERTY(QString toggleHint READ toggleHint NOTIFY changed)
     Q_PROPERTY(QString lastUpdateLabel READ lastUpdateLabel NOTIFY changed)
     Q_PROPERTY(QString gameArtDetail READ gameArtDetail NOTIFY changed)
     Q_PROPERTY(QString placementText READ placementText NOTIFY changed)
