@@ -325,8 +325,8 @@ TEST(GameLanguageInterface, TheInterfaceSpeaksTheGameLanguage)
         const char* updateData;  // the settings view's button
         const char* version;     // made in C++
     };
-    for (const Case& c : {Case{"pt_br", "Atualizar dados", "Versão: 0.1.0"}, Case{"ko_kr", "데이터 업데이트", "버전: 0.1.0"},
-                          Case{"ja_jp", "Update Data", "Version: 0.1.0"}}) {
+    for (const Case& c : {Case{"pt_br", "Atualizar dados", "Versão: 0.1.0"}, Case{"zh_cn", "更新数据", "版本：0.1.0"},
+                          Case{"ko_kr", "데이터 업데이트", "버전: 0.1.0"}, Case{"ja_jp", "Update Data", "Version: 0.1.0"}}) {
         SCOPED_TRACE(c.locale);
         window.interface.settings().setGameLocale(c.locale);
         ASSERT_TRUE(localeArrived(window, c.locale));

@@ -23,7 +23,7 @@ TEST(Translations, EveryMessageIsTranslatedAndKeepsItsPlaceholders)
 {
     const QDir dir(QStringLiteral(QORVID_SOURCE_DIR "/translations"));
     const QStringList files = dir.entryList({QStringLiteral("qorvid_*.ts")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{QStringLiteral("qorvid_ko_kr.ts"), QStringLiteral("qorvid_pt_br.ts")}));
+    EXPECT_EQ(files, (QStringList{QStringLiteral("qorvid_ko_kr.ts"), QStringLiteral("qorvid_pt_br.ts"), QStringLiteral("qorvid_zh_cn.ts")}));
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         QFile file(dir.filePath(name));
