@@ -7,6 +7,7 @@ packages=(
   # build
   cmake g++ ninja-build pkg-config git
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-declarative-dev-tools
+  qt6-l10n-tools # lupdate and lrelease: the interface's translations
   libx11-dev libxcb1-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libxtst-dev # the palette benchmark presses the hotkey like a keyboard
   dpkg-dev python3 # the Debian package (dpkg-shlibdeps) and its test; the Windows syntax check

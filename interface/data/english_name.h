@@ -12,4 +12,11 @@ inline std::string_view englishNameOf(const Json& record)
     return english.empty() ? recordName(record) : english;
 }
 
+// The English name shown small beside a record's name: empty where the two are the same.
+inline std::string_view secondNameOf(const Json& record)
+{
+    const std::string_view english = stringField(record, "englishName");
+    return english == recordName(record) ? std::string_view() : english;
+}
+
 } // namespace qorvid::data

@@ -4,6 +4,7 @@
 #include "palette/actions/action_kind.h"
 #include "palette/actions/highlighted_record.h"
 #include "palette/keys/qt_key_press.h"
+#include "palette/presentation/interface_text.h"
 #include "palette/results/highlight_moves.h"
 #include "palette/rows/row_presenter.h"
 #include "palette/search/footer_texts.h"
@@ -17,6 +18,8 @@
 #include "state/pasted_team_code.h"
 #include "state/scope_suggestions.h"
 #include "state/tabs.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -93,7 +96,8 @@ void PaletteController::rebuild(bool queryChanged)
     if (!highlight) highlight = highlight::first(entries);
     highlightValue_ = highlight ? entries[static_cast<std::size_t>(*highlight)].value : std::string();
 
-    const QString systemDetail = "Last: " + QString::fromStdString(lastUpdateLabel(state.lastUpdate, s_.clock.nowMs()));
+    const QString systemDetail = QCoreApplication::translate("Qorvid", "Last: %1")
+                                     .arg(QString::fromStdString(lastUpdateLabel(state.lastUpdate, s_.clock.nowMs())));
     results_.update(std::move(entries), systemDetail);
     results_.setHighlightIndex(highlight.value_or(-1));
     refreshActionsMenu();
@@ -101,6 +105,12 @@ void PaletteController::rebuild(bool queryChanged)
 }
 
 QString PaletteController::query() const { return QString::fromStdString(s_.store.state()->query); }
+
+void PaletteController::retranslate()
+{
+    results_.retranslate();
+    emit viewChanged();
+}
 
 void PaletteController::setQuery(const QString& query)
 {
@@ -180,7 +190,7 @@ QVariantList PaletteController::tabs() const
         const TabBarStyle& style = tabBarStyles[i];
         list.append(QVariantMap{
             {QStringLiteral("id"), qText(tab.id)},
-            {QStringLiteral("label"), qText(tab.label)},
+            {QStringLiteral("label"), interfaceText(tab.label)},
             {QStringLiteral("icon"), qText(tab.icon)},
             {QStringLiteral("scope"), qText(tab.scope)},
             {QStringLiteral("number"), qText(style.number)},

@@ -42,7 +42,7 @@ class PaletteController final : public QObject {
     Q_PROPERTY(bool actionsAvailable READ actionsAvailable NOTIFY viewChanged)
     Q_PROPERTY(bool copyCodeAvailable READ copyCodeAvailable NOTIFY viewChanged)
     Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY viewChanged)
     Q_PROPERTY(QString modifierKey READ modifierKey CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(bool placeholderRunning READ placeholderRunning NOTIFY placeholderChanged)
@@ -87,6 +87,8 @@ public:
     // tells when it starts (true) and stops (false) showing it.
     bool placeholderRunning() const { return placeholder_.isRunning(); }
     Q_INVOKABLE void placeholderShown(bool shown);
+    // The interface's language changed: the texts made here are read again.
+    void retranslate();
     bool pointerSuppressed() const { return pointer_.active(); }
     ResultListModel* results() { return &results_; }
     ActionsMenuModel* actionsMenu() { return &menu_; }

@@ -32,11 +32,17 @@ PaletteInterface::PaletteInterface(Services services, QObject* parent)
       gameLanguage_(settings_)
 {
     pipeline_.setLocale(settings_.state()->gameLocale);
+    // Texts made in C++ are read again by the views that show them.
+    connect(&language_, &InterfaceLanguage::changed, &settingsView_, &SettingsViewModel::changed);
+    connect(&language_, &InterfaceLanguage::changed, &palette_, &PaletteController::retranslate);
+    language_.apply(settings_.state()->gameLocale);
     gameLanguageFollow_ = settings_.subscribe([this](const state::SettingsSnapshotPtr& next, const state::SettingsSnapshotPtr& previous) {
         if (next->gameLocale == previous->gameLocale) return;
         pipeline_.setLocale(next->gameLocale);
-        refresh_.start();
+        language_.apply(next->gameLocale);
+        refresh_.startAfresh();
     });
+    connect(&settingsView_, &SettingsViewModel::gameLanguagesRequested, &gameLanguage_, &GameLanguageModel::openList);
 }
 
 void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& assets)
@@ -50,6 +56,7 @@ void PaletteInterface::install(QQmlEngine& engine, const AssetTableSettings& ass
         });
     }
     installAssetTable(engine, assets, assetCatalog_, art_.get());
+    language_.setEngine(&engine);
     engine.addImageProvider(QString::fromUtf8(shadowProviderName), new ShadowImageProvider);
 
     offerToQml(engine, palette_);

@@ -11,6 +11,7 @@
 #include "palette/rows/row_services.h"
 #include "palette/search/data_refresh_model.h"
 #include "palette/settings/game_language_model.h"
+#include "palette/settings/interface_language.h"
 #include "palette/settings/settings_view_model.h"
 #include "palette/settings/start_at_login_model.h"
 #include "palette/startup/startup_screen.h"
@@ -62,6 +63,7 @@ public:
     OnboardingChecklistModel& checklist() { return checklist_; }
     StartupScreen& startup() { return startup_; }
     DataRefreshModel& refresh() { return refresh_; }
+    GameLanguageModel& gameLanguage() { return gameLanguage_; }
 
     // Installs the parts into the engine that renders the views: the asset table's image provider,
     // following the store's set data, and the parts the views read as the singletons of that engine
@@ -94,7 +96,9 @@ private:
     std::unique_ptr<services::ArtCache> art_;
     state::StoreSubscription artSetting_;
     GameLanguageModel gameLanguage_;
-    // Another game language brings that language's data at once.
+    // The interface's own text in the game language.
+    InterfaceLanguage language_;
+    // Another game language brings that language's data at once, and the interface's text in it.
     state::StoreSubscription gameLanguageFollow_;
 };
 

@@ -4,6 +4,7 @@
 #include "state/console_log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace qorvid::state {
 
@@ -35,11 +36,11 @@ void DataRefresh::start()
     using Kind = Notification::Kind;
     if (running_) return;
     setRunning(true);
-    notifier_.notify(Notification::status(Kind::Loading, "Updating TFT data...", dataUpdateNoticeId));
+    notifier_.notify(Notification::status(Kind::Loading, updatingDataNotice, dataUpdateNoticeId));
     pipeline_.updateSetData([this](UpdateResult result) {
         setProgress({});
         if (result.success) {
-            Notification done = Notification::status(Kind::Success, "Data updated successfully!", dataUpdateNoticeId);
+            Notification done = Notification::status(Kind::Success, dataUpdatedNotice, dataUpdateNoticeId);
             done.description = updatedDataSummary(*result.data);
             notifier_.notify(std::move(done));
         } else {
@@ -47,7 +48,14 @@ void DataRefresh::start()
             notifier_.notify(Notification::status(Kind::Error, "Update failed: " + result.error, dataUpdateNoticeId));
         }
         setRunning(false);
+        if (std::exchange(again_, false)) start();
     }, [this](long long received, long long total) { setProgress(downloadProgressText(received, total)); });
+}
+
+void DataRefresh::startAfresh()
+{
+    if (running_) again_ = true;
+    else start();
 }
 
 void DataRefresh::setProgress(std::string progress)

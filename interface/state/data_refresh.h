@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/translatable.h"
 #include "state/notifications.h"
 #include "state/set_data_pipeline.h"
 
@@ -11,6 +12,9 @@ namespace qorvid::state {
 // The one notice every data update shows (the palette's, the start-up reminder's): an update that starts
 // replaces the reminder inviting it, and two updates never stack two notices.
 inline constexpr char dataUpdateNoticeId[] = "data-update";
+// Its titles: while it runs, and when it succeeded ("Update failed: " and the error when it did not).
+inline constexpr char updatingDataNotice[] = QT_TRANSLATE_NOOP("Qorvid", "Updating TFT data...");
+inline constexpr char dataUpdatedNotice[] = QT_TRANSLATE_NOOP("Qorvid", "Data updated successfully!");
 
 // The data refresh the palette offers (its "System" row and the settings view's button): one at a time,
 // with a loading notice that turns into the outcome. Refreshes started elsewhere are not counted.
@@ -31,6 +35,9 @@ public:
 
     // Starts a refresh unless one started here still runs.
     void start();
+    // Starts a refresh, or, while one runs, another once it ends: what changed since the running one
+    // began (the game language) is fetched too.
+    void startAfresh();
 
     // Called each time running() changes.
     void onRunningChanged(std::function<void()> listener) { runningChanged_ = std::move(listener); }
@@ -44,6 +51,7 @@ private:
     SetDataPipeline& pipeline_;
     Notifier& notifier_;
     bool running_ = false;
+    bool again_ = false;
     std::string progress_;
     std::function<void()> runningChanged_;
     std::function<void()> progressChanged_;

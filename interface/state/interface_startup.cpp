@@ -2,6 +2,7 @@
 
 #include "data/compiled_in_set_data.h"
 #include "data/patch_name.h"
+#include "data/translatable.h"
 #include "state/console_log.h"
 #include "state/data_refresh.h"
 #include "state/host_names.h"
@@ -26,7 +27,7 @@ void InterfaceStartup::loadData(std::function<void()> loadingEnded)
         if (!movedAsideTo.empty())
             services_.notifier.notify(Notification{
                 .kind = Notification::Kind::Error,
-                .title = "Stored game data could not be read",
+                .title = QT_TRANSLATE_NOOP("Qorvid", "Stored game data could not be read"),
                 .id = {},
                 .description = "It was kept as " + movedAsideTo + ". The built-in data is used until the next Update Data.",
                 .actionLabel = {},
@@ -64,12 +65,12 @@ void InterfaceStartup::remindIfStale()
     const bool builtIn = state.data && state.lastUpdate == data::compiledInSetDataTime();
     services_.notifier.notify(Notification{
         .kind = Notification::Kind::Plain,
-        .title = "Data update available",
+        .title = QT_TRANSLATE_NOOP("Qorvid", "Data update available"),
         .id = dataUpdateNoticeId,
         .description = builtIn ? "Qorvid is showing its built-in data from " + data::patchName(state.data->version())
                                      + ". Choose Update to get the current patch."
                                : "TFT data has not been updated in 7+ days. Update now?",
-        .actionLabel = "Update",
+        .actionLabel = QT_TRANSLATE_NOOP("Qorvid", "Update"),
         .action = [this] { runReminderUpdate(); },
         .durationMs = staleReminderDurationMs,
     });
@@ -78,13 +79,13 @@ void InterfaceStartup::remindIfStale()
 void InterfaceStartup::runReminderUpdate()
 {
     using Kind = Notification::Kind;
-    services_.notifier.notify(Notification::status(Kind::Loading, "Updating TFT data...", dataUpdateNoticeId));
+    services_.notifier.notify(Notification::status(Kind::Loading, updatingDataNotice, dataUpdateNoticeId));
     services_.pipeline.updateSetData([this](UpdateResult result) {
         if (!result.success) {
             services_.notifier.notify(Notification::status(Kind::Error, "Update failed: " + result.error, dataUpdateNoticeId));
             return;
         }
-        Notification done = Notification::status(Kind::Success, "Data updated successfully!", dataUpdateNoticeId);
+        Notification done = Notification::status(Kind::Success, dataUpdatedNotice, dataUpdateNoticeId);
         done.description = updatedDataSummary(*result.data);
         services_.notifier.notify(std::move(done));
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/translatable.h"
 #include "state/search_scope.h"
 
 #include <array>
@@ -17,13 +18,13 @@ struct Tab {
 };
 
 inline constexpr std::array<Tab, 7> tabs{{
-    {"comps", "Comps", "Layers", scope::comps},
-    {"champions", "Champions", "User", scope::champions},
-    {"items", "Items", "Package", scope::items},
-    {"augments", "Augments", "Zap", scope::augments},
-    {"traits", "Traits", "Hexagon", scope::traits},
-    {"resources", "Resources", "ExternalLink", scope::resources},
-    {"gameinfo", "Game Info", "CircleDot", scope::gameInfo},
+    {"comps", QT_TRANSLATE_NOOP("Qorvid", "Comps"), "Layers", scope::comps},
+    {"champions", QT_TRANSLATE_NOOP("Qorvid", "Champions"), "User", scope::champions},
+    {"items", QT_TRANSLATE_NOOP("Qorvid", "Items"), "Package", scope::items},
+    {"augments", QT_TRANSLATE_NOOP("Qorvid", "Augments"), "Zap", scope::augments},
+    {"traits", QT_TRANSLATE_NOOP("Qorvid", "Traits"), "Hexagon", scope::traits},
+    {"resources", QT_TRANSLATE_NOOP("Qorvid", "Resources"), "ExternalLink", scope::resources},
+    {"gameinfo", QT_TRANSLATE_NOOP("Qorvid", "Game Info"), "CircleDot", scope::gameInfo},
 }};
 
 inline constexpr std::string_view defaultTabId = "comps";

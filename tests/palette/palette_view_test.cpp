@@ -455,8 +455,8 @@ TEST(PaletteViewSettings, TheKeysWalkTheControlsAndActOnTheMarkedOne)
     QTest::qWait(20);
     const auto marked = [&] {
         std::vector<std::string> names;
-        for (const char* name : {"settingsStartAtLogin", "settingsUpdateData", "settingsDownloadArt", "settingsClearStorage",
-                                 "settingsPlacement", "settingsHideOnFocusLoss"})
+        for (const char* name : {"settingsStartAtLogin", "settingsUpdateData", "settingsDownloadArt", "settingsGameLanguage",
+                                 "settingsClearStorage", "settingsPlacement", "settingsHideOnFocusLoss"})
             for (QQuickItem* item : window.visible(QString::fromLatin1(name)))
                 if (item->property("keyboardFocus").toBool()) names.emplace_back(name);
         return names;
@@ -474,6 +474,8 @@ TEST(PaletteViewSettings, TheKeysWalkTheControlsAndActOnTheMarkedOne)
     EXPECT_TRUE(window.interface.settings().state()->downloadArt) << "Enter acts";
     EXPECT_TRUE(window.store().state()->query.empty()) << "Space typed nothing";
 
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(marked(), std::vector<std::string>{"settingsGameLanguage"});
     window.press(Qt::Key_Down);
     window.press(Qt::Key_Down);
     window.press(Qt::Key_Down);

@@ -55,9 +55,9 @@ public:
     // Removes the saved comp and closes any open detail view.
     void deleteComp(const data::Json& comp);
 
-    static constexpr std::string_view copiedNotice = "Team code copied to clipboard!";
-    static constexpr std::string_view detailCopiedNotice = "Team code copied!";
-    static constexpr std::string_view openFailedNotice = "Could not open the page: no web browser answered";
+    static constexpr std::string_view copiedNotice = QT_TRANSLATE_NOOP("Qorvid", "Team code copied to clipboard!");
+    static constexpr std::string_view detailCopiedNotice = QT_TRANSLATE_NOOP("Qorvid", "Team code copied!");
+    static constexpr std::string_view openFailedNotice = QT_TRANSLATE_NOOP("Qorvid", "Could not open the page: no web browser answered");
 
 private:
     void succeed(std::string title);

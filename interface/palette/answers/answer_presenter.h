@@ -54,6 +54,6 @@ private:
 };
 
 // The notice after a copy.
-inline constexpr std::string_view answerCopiedNotice = "Answer copied";
+inline constexpr std::string_view answerCopiedNotice = QT_TRANSLATE_NOOP("Qorvid", "Answer copied");
 
 } // namespace qorvid::palette

@@ -25,6 +25,7 @@ Column {
             DetailTitle {
                 width: parent.width
                 text: root.body.name
+                secondName: root.body.englishName
             }
             Row {
                 spacing: 8

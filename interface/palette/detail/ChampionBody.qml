@@ -64,6 +64,7 @@ Grid {
                     DetailTitle {
                         width: parent.width - (root.body.unlockable ? 26 : 0)
                         text: root.body.name
+                        secondName: root.body.englishName
                     }
                 }
                 Rectangle {

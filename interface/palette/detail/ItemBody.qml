@@ -20,6 +20,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: root.width - headerIcon.width - 16
             text: root.body.title
+            secondName: root.body.englishName
         }
     }
     DetailSection {

@@ -30,6 +30,7 @@ Column {
             DetailTitle {
                 width: parent.width
                 text: root.body.name
+                secondName: root.body.englishName
             }
             DetailChip {
                 objectName: "typeChip"

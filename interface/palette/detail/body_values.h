@@ -94,6 +94,7 @@ struct ItemBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(itemBodyValue)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(qorvid::palette::detail::ItemEntryValue item MEMBER item)
     Q_PROPERTY(QList<qorvid::palette::detail::ItemEntryValue> recipe MEMBER recipe)
     Q_PROPERTY(qorvid::palette::StatListValue statList MEMBER statList)
@@ -102,6 +103,7 @@ struct ItemBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::BuildsIntoValue> buildsInto MEMBER buildsInto)
 public:
     QString title;
+    QString englishName;  // beside the title where it differs
     ItemEntryValue item;
     QList<ItemEntryValue> recipe;
     StatListValue statList;
@@ -118,6 +120,7 @@ struct TraitBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(traitBodyValue)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(QUrl imageUrl MEMBER imageUrl)
     Q_PROPERTY(qorvid::palette::detail::ChipValue typeChip MEMBER typeChip)
     Q_PROPERTY(QString description MEMBER description)
@@ -125,6 +128,7 @@ struct TraitBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::ChampionTileValue> champions MEMBER champions)
 public:
     QString name;
+    QString englishName;  // beside the name where it differs
     QUrl imageUrl;
     ChipValue typeChip;  // "Class", "Origin"; an empty label for none
     QString description;
@@ -178,6 +182,7 @@ struct ChampionBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(championBodyValue)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(bool unlockable MEMBER unlockable)
     Q_PROPERTY(QStringList splashUrls MEMBER splashUrls)
     Q_PROPERTY(QColor costColor MEMBER costColor)
@@ -194,6 +199,7 @@ struct ChampionBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::ItemEntryValue> items MEMBER items)
 public:
     QString name;
+    QString englishName;  // beside the name where it differs
     bool unlockable = false;
     QStringList splashUrls;  // tried in order until one loads
     QColor costColor;
@@ -233,6 +239,7 @@ struct AugmentBodyValue {
     Q_GADGET
     QML_VALUE_TYPE(augmentBodyValue)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(QString imageUrl MEMBER imageUrl)
     Q_PROPERTY(qorvid::palette::detail::ChipValue tierChip MEMBER tierChip)
     Q_PROPERTY(qorvid::palette::detail::ChipValue ratingChip MEMBER ratingChip)
@@ -242,6 +249,7 @@ struct AugmentBodyValue {
     Q_PROPERTY(QList<qorvid::palette::detail::ItemEntryValue> items MEMBER items)
 public:
     QString name;
+    QString englishName;  // beside the name where it differs
     QString imageUrl;
     ChipValue tierChip;
     ChipValue ratingChip;

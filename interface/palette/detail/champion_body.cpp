@@ -115,6 +115,7 @@ ChampionBodyValue championBody(const Json& champion, const data::SetData& data)
 
     return {
         .name = qText(data::recordName(champion)),
+        .englishName = qText(data::secondNameOf(champion)),
         .unlockable = unlockable,
         .splashUrls = {resolveAssetUrl(qText(data::assets::championSplashPath(data::englishNameOf(champion)))).toString(),
                        resolveAssetUrl(qText(data::stringField(champion, "imageUrl"))).toString()},

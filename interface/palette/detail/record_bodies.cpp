@@ -2,6 +2,7 @@
 
 #include "data/asset_paths.h"
 #include "data/description_text.h"
+#include "data/english_name.h"
 #include "data/pairing.h"
 #include "data/prettify_name.h"
 #include "data/record.h"
@@ -45,6 +46,7 @@ ItemBodyValue itemBody(const Json& item, const data::SetData& data)
     const Json* stats = memberOf(item, "stats");
     return {
         .title = name.empty() ? qText(data::prettifyName(data::recordId(item))) : qText(name),
+        .englishName = qText(data::secondNameOf(item)),
         .item = itemEntry(item),
         .recipe = recipe,
         .statList = statListValue(stats ? *stats : Json(), isTrue(item, "isRadiant")),
@@ -72,6 +74,7 @@ AugmentBodyValue augmentBody(const Json& augment, const data::SetData& data)
     }
     return {
         .name = qText(data::recordName(augment)),
+        .englishName = qText(data::secondNameOf(augment)),
         .imageUrl = imageOf(augment),
         .tierChip = chipValue(qText(data::capitalized(tier)), styles::augmentDetailTierChip(tier)),
         .ratingChip = ratingChip,
@@ -90,6 +93,7 @@ TraitBodyValue traitBody(const Json& trait, const data::SetData& data)
     const std::string type = data::capitalized(data::stringField(trait, "type"));
     return {
         .name = qText(data::recordName(trait)),
+        .englishName = qText(data::secondNameOf(trait)),
         .imageUrl = QUrl(imageOf(trait)),
         .typeChip = type.empty() ? ChipValue{} : chipValue(qText(type), styles::plainDetailChip()),
         .description = traitDescription(trait),

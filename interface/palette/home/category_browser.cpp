@@ -1,7 +1,9 @@
 #include "palette/home/category_browser.h"
 
 #include "data/record.h"
-#include "data/text_case.h"
+#include "palette/presentation/interface_text.h"
+
+#include <QCoreApplication>
 
 namespace qorvid::palette {
 
@@ -30,8 +32,9 @@ std::optional<BrowserEntry> resolved(std::string_view prefix, const data::Json& 
 
 std::string browseSubtitle(const BrowseCategory& category)
 {
-    if (category.id == plannerCategoryId) return "Build a board by keyboard, see its traits, copy its code";
-    return "Browse all " + data::toLower(category.label);
+    if (category.id == plannerCategoryId)
+        return QCoreApplication::translate("Qorvid", "Build a board by keyboard, see its traits, copy its code").toStdString();
+    return QCoreApplication::translate("Qorvid", "Browse all %1").arg(interfaceText(category.label).toLower()).toStdString();
 }
 
 const BrowseCategory* browseCategory(std::string_view id)

@@ -2,6 +2,7 @@
 
 #include "data/named_colors.h"
 #include "data/set_data.h"
+#include "data/translatable.h"
 #include "state/app_snapshot.h"
 
 #include <array>
@@ -26,18 +27,18 @@ inline constexpr std::string_view plannerCategoryId = "planner";
 
 // The "Explore" group, in order.
 inline constexpr std::array<BrowseCategory, 9> browseCategories{{
-    {"comps", "Comps", "PanelsTopLeft", colors::purple400},
-    {plannerCategoryId, "Team Planner", "LayoutGrid", colors::pink400},
-    {"champions", "Champions", "User", colors::green400},
-    {"items", "Items", "Package", colors::orange400},
-    {"traits", "Traits", "Hexagon", colors::cyan400},
-    {"augments", "Augments", "Zap", colors::yellow400},
-    {"gameinfo", "Game Info", "Database", colors::blue400},
-    {"resources", "Resources", "ExternalLink", colors::teal400},
-    {"system", "Settings", "Settings", colors::slate400},
+    {"comps", QT_TRANSLATE_NOOP("Qorvid", "Comps"), "PanelsTopLeft", colors::purple400},
+    {plannerCategoryId, QT_TRANSLATE_NOOP("Qorvid", "Team Planner"), "LayoutGrid", colors::pink400},
+    {"champions", QT_TRANSLATE_NOOP("Qorvid", "Champions"), "User", colors::green400},
+    {"items", QT_TRANSLATE_NOOP("Qorvid", "Items"), "Package", colors::orange400},
+    {"traits", QT_TRANSLATE_NOOP("Qorvid", "Traits"), "Hexagon", colors::cyan400},
+    {"augments", QT_TRANSLATE_NOOP("Qorvid", "Augments"), "Zap", colors::yellow400},
+    {"gameinfo", QT_TRANSLATE_NOOP("Qorvid", "Game Info"), "Database", colors::blue400},
+    {"resources", QT_TRANSLATE_NOOP("Qorvid", "Resources"), "ExternalLink", colors::teal400},
+    {"system", QT_TRANSLATE_NOOP("Qorvid", "Settings"), "Settings", colors::slate400},
 }};
 
-// "Browse all " and the label in lower case.
+// "Browse all " and the label in lower case, in the interface's language.
 std::string browseSubtitle(const BrowseCategory& category);
 
 // The category of this id, if any.
@@ -63,7 +64,7 @@ const data::Json* resolveBrowserEntry(const data::Json& entry, const data::SetDa
 std::string browserTypePill(std::string_view type);
 
 inline constexpr std::size_t browserFavoriteCount = 5;
-inline constexpr std::string_view welcomeLine = "Welcome to Qorvid! Start by exploring categories below.";
+inline constexpr std::string_view welcomeLine = QT_TRANSLATE_NOOP("Qorvid", "Welcome to Qorvid! Start by exploring categories below.");
 
 struct CategoryBrowserContent {
     std::optional<BrowserEntry> recent;  // "Jump Back In": the newest recent search, when it resolves

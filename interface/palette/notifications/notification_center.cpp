@@ -1,5 +1,7 @@
 #include "palette/notifications/notification_center.h"
 
+#include "palette/presentation/interface_text.h"
+
 namespace qorvid::palette {
 
 using Kind = state::Notification::Kind;
@@ -100,9 +102,9 @@ QVariant NotificationCenter::data(const QModelIndex& index, int role) const
     switch (role) {
     case KeyRole: return shown.key;
     case KindRole: return QString::fromLatin1(notificationKindName(n.kind));
-    case TitleRole: return QString::fromStdString(n.title);
+    case TitleRole: return interfaceText(n.title);
     case DescriptionRole: return QString::fromStdString(n.description);
-    case ActionLabelRole: return QString::fromStdString(n.actionLabel);
+    case ActionLabelRole: return interfaceText(n.actionLabel);
     }
     return {};
 }

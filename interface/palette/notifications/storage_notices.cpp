@@ -10,19 +10,19 @@ state::Notification storageProblemNotice(const services::FileKeyValueStorage::Pr
     notice.durationMs = storageNoticeDurationMs;
     switch (problem.kind) {
     case Kind::MovedAside:
-        notice.title = "Saved data could not be read";
+        notice.title = QT_TRANSLATE_NOOP("Qorvid", "Saved data could not be read");
         notice.description = "It was kept as " + problem.detail + ". Favorites, comps and settings start fresh.";
         break;
     case Kind::KeptAside:
-        notice.title = "Saved data could not be read";
+        notice.title = QT_TRANSLATE_NOOP("Qorvid", "Saved data could not be read");
         notice.description = "A copy was kept as " + problem.detail + "; what it held starts fresh.";
         break;
     case Kind::Unavailable:
-        notice.title = "Saved data cannot be read";
+        notice.title = QT_TRANSLATE_NOOP("Qorvid", "Saved data cannot be read");
         notice.description = problem.detail + ". Changes will not be saved.";
         break;
     case Kind::SaveFailed:
-        notice.title = "Changes cannot be saved";
+        notice.title = QT_TRANSLATE_NOOP("Qorvid", "Changes cannot be saved");
         notice.description = problem.detail + ". Changes made now are lost when Qorvid closes.";
         break;
     }

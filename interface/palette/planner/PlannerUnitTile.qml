@@ -9,6 +9,7 @@ Rectangle {
     required property int index
     required property string championId
     required property string championName
+    required property string englishName
     required property real cost
     required property int stars
     required property var items
@@ -89,6 +90,17 @@ Rectangle {
             text: tile.championName
             color: Theme.text
             font.pixelSize: 11
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "tileSecondName"
+            width: 68
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            visible: text.length > 0
+            text: tile.englishName
+            color: Theme.textFaint
+            font.pixelSize: 9
             textFormat: Text.PlainText
         }
         Text {

@@ -75,6 +75,7 @@ QList<PlannerUnitValue> plannerUnitValues(const planner::PlannerBoard& board, co
         PlannerUnitValue value;
         value.championId = qText(unit.championId);
         value.championName = champion ? qText(champion->name) : value.championId;
+        if (champion) value.englishName = qText(champion->englishName);
         value.cost = champion ? champion->cost : 1;
         value.stars = unit.stars;
         for (const std::string& id : unit.items) {

@@ -43,6 +43,7 @@ struct PlannerUnitValue {
     QML_VALUE_TYPE(plannerUnitValue)
     Q_PROPERTY(QString championId MEMBER championId)
     Q_PROPERTY(QString championName MEMBER championName)
+    Q_PROPERTY(QString englishName MEMBER englishName)
     Q_PROPERTY(double cost MEMBER cost)
     Q_PROPERTY(int stars MEMBER stars)
     Q_PROPERTY(QStringList itemIds MEMBER itemIds)
@@ -53,6 +54,7 @@ struct PlannerUnitValue {
 public:
     QString championId;
     QString championName;
+    QString englishName;  // beside the name where it differs
     double cost = 1;
     int stars = 1;
     QStringList itemIds;

@@ -3,9 +3,12 @@
 #include "data/named_colors.h"
 #include "data/record.h"
 #include "palette/assets/asset_url.h"
+#include "palette/presentation/interface_text.h"
 #include "palette/results/scope_glyphs.h"
 #include "palette/rows/row_styles.h"
 #include "services/qt_text.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -219,14 +222,14 @@ ResultListModel::Shown ResultListModel::shownOf(const ListEntry& entry) const
                 QString::fromStdString(styles::qmlColor(styles::subfilterColor(row.subfilter), 1.0)),
                 QStringLiteral("Tab"), {}};
     }
-    case EntryType::SystemUpdate: return {QStringLiteral("Update Data"), systemDetail_, QStringLiteral("RefreshCw"), {}, {}, {}};
-    case EntryType::Welcome: return {qText(welcomeLine), {}, {}, {}, {}, {}};
+    case EntryType::SystemUpdate: return {QCoreApplication::translate("Qorvid", "Update Data"), systemDetail_, QStringLiteral("RefreshCw"), {}, {}, {}};
+    case EntryType::Welcome: return {interfaceText(welcomeLine), {}, {}, {}, {}, {}};
     case EntryType::BrowserRecord:
         return {qText(data::recordName(*entry.record)), QString::fromStdString(browserTypePill(entry.browserType)),
                 entry.value.starts_with(favoriteValuePrefix) ? QStringLiteral("Star") : QStringLiteral("History"), {}, {},
                 resolveAssetUrl(qText(data::stringField(*entry.record, "imageUrl")))};
     case EntryType::Category:
-        return {qText(entry.category->label), QString::fromStdString(browseSubtitle(*entry.category)),
+        return {interfaceText(entry.category->label), QString::fromStdString(browseSubtitle(*entry.category)),
                 qText(entry.category->icon), qText(entry.category->color), {}, {}};
     case EntryType::Command:
         return {qText(entry.command->label), QString::fromStdString(commandSubtitle(*entry.command)),
@@ -236,6 +239,12 @@ ResultListModel::Shown ResultListModel::shownOf(const ListEntry& entry) const
     default: break;
     }
     return {};
+}
+
+void ResultListModel::retranslate()
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i) kept_[i].shown = shownOf(entries_[i]);
+    if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 void ResultListModel::setHighlightIndex(int index)

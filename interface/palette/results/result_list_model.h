@@ -47,6 +47,8 @@ public:
     // `systemDetail` is the "System" row's right-hand text ("Last: …").
     void update(ListEntries entries, const QString& systemDetail);
     void setHighlightIndex(int index);
+    // The interface's language changed: every row reads its texts again.
+    void retranslate();
     // Whether no row comes before the one at `index`: the view then shows the list from its top, with
     // whatever precedes that row (the home view's checklist and welcome line).
     Q_INVOKABLE bool isFirstRow(int index) const;

@@ -1,6 +1,7 @@
 #include "palette/rows/row_presenter.h"
 
 #include "data/description_text.h"
+#include "data/english_name.h"
 #include "data/number_format.h"
 #include "data/prettify_name.h"
 #include "data/record.h"
@@ -191,7 +192,7 @@ RowPresentation presentRow(RowKind kind, const Json& record, const data::SetData
     row.id = std::string(recordId(record));
     row.name = std::string(recordName(record));
     row.title = row.name;
-    if (const std::string_view english = stringField(record, "englishName"); english != row.name) row.englishName = english;
+    row.englishName = data::secondNameOf(record);
     row.pillText = std::string(pillTextOf(kind));
     row.pillStyle = styles::kindPill();
     row.link = links::rowButtonLink(kind, record);

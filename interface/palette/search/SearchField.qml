@@ -13,7 +13,7 @@ Item {
     function typeCharacter(character) {
         field.forceActiveFocus()
         field.insert(field.cursorPosition, character)
-        PaletteController.query = field.text
+        PaletteController.query = field.composed()
     }
 
     MouseArea {
@@ -40,8 +40,21 @@ Item {
         anchors.right: badge.visible ? badge.left : parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: PaletteController.query
-        onTextEdited: PaletteController.query = text
+        // The query is the text with the input method's preedit (a Korean syllable being composed, say)
+        // where it is shown, so the results follow each keystroke before it is committed. The field takes
+        // the query back only when it changed elsewhere; a binding would write the preedit into the text.
+        function composed() {
+            return preeditText.length === 0 ? text : text.slice(0, cursorPosition) + preeditText + text.slice(cursorPosition)
+        }
+        Component.onCompleted: text = PaletteController.query
+        onTextEdited: PaletteController.query = composed()
+        onPreeditTextChanged: PaletteController.query = composed()
+        Connections {
+            target: PaletteController
+            function onQueryChanged() {
+                if (PaletteController.query !== field.composed()) field.text = PaletteController.query
+            }
+        }
         color: Theme.textBright
         selectionColor: Theme.textSelection
         selectedTextColor: Theme.textWhite
@@ -54,7 +67,8 @@ Item {
         Accessible.description: placeholderText.text
 
         Keys.onPressed: (event) => {
-            event.accepted = PaletteController.handleKey(event.key, event.modifiers, event.nativeScanCode)
+            event.accepted = GameLanguage.handleKey(event.key, event.modifiers)
+                || PaletteController.handleKey(event.key, event.modifiers, event.nativeScanCode)
         }
 
         Text {
@@ -66,7 +80,7 @@ Item {
             color: Theme.placeholder
             font: field.font
             elide: Text.ElideRight
-            visible: field.text.length === 0
+            visible: field.text.length === 0 && field.preeditText.length === 0
             Accessible.ignored: true
 
             // Shown in a visible window: only then do the typing steps and the pulse run.

@@ -19,6 +19,8 @@ public:
 
     // Starts a refresh unless one started from the palette still runs.
     Q_INVOKABLE void start() { refresh_.start(); }
+    // Starts one, or another after the one that runs (DataRefresh::startAfresh).
+    void startAfresh() { refresh_.startAfresh(); }
 
 signals:
     void runningChanged();

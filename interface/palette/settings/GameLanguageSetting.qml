@@ -6,7 +6,8 @@ import Qorvid.Palette
 // The game language: a settings button naming the player's after the languages glyph (no label beside
 // it, so that a long name fits), which opens the languages the game ships, each in its own language,
 // over the palette (the settings view scrolls; the list never falls below it). Choosing one closes the
-// list; the palette brings its data. The search field keeps the keyboard; a press outside closes it.
+// list; the palette brings its data. The search field keeps the keyboard and hands the list its keys
+// (GameLanguage.handleKey); a press outside closes it.
 SettingsButton {
     id: setting
     objectName: "settingsGameLanguage"
@@ -14,7 +15,16 @@ SettingsButton {
     Accessible.name: qsTr("Game Language: %1").arg(GameLanguage.currentName)
     icon: "Languages"
     tint: Theme.settingsUpdateTint
-    onClicked: languages.open()
+    onClicked: GameLanguage.openList()
+    Component.onDestruction: GameLanguage.closeList()
+
+    Connections {
+        target: GameLanguage
+        function onListChanged() {
+            if (GameLanguage.listOpen) languages.open()
+            else languages.close()
+        }
+    }
 
     Popup {
         id: languages
@@ -26,6 +36,7 @@ SettingsButton {
         modal: false
         focus: false
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onClosed: GameLanguage.closeList()
 
         background: Rectangle {
             radius: 12
@@ -35,7 +46,7 @@ SettingsButton {
         }
 
         contentItem: Grid {
-            columns: 4
+            columns: GameLanguage.columns
             spacing: 4
 
             Repeater {
@@ -44,11 +55,14 @@ SettingsButton {
                     required property string modelData
                     required property int index
                     readonly property bool current: index === GameLanguage.currentIndex
+                    readonly property bool highlighted: index === GameLanguage.highlightIndex
                     objectName: "gameLanguage_" + index
-                    width: (languages.availableWidth - 3 * 4) / 4
+                    width: (languages.availableWidth - (GameLanguage.columns - 1) * 4) / GameLanguage.columns
                     height: 28
                     radius: 6
-                    color: Theme.alpha(Theme.settingsUpdateTint, current ? 0.3 : languageHover.hovered ? 0.2 : 0.08)
+                    color: Theme.alpha(Theme.settingsUpdateTint, current ? 0.3 : languageHover.hovered || highlighted ? 0.2 : 0.08)
+                    border.width: highlighted ? 1 : 0
+                    border.color: Theme.settingsUpdateTint
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
 
@@ -67,7 +81,7 @@ SettingsButton {
                     TapHandler {
                         onTapped: {
                             GameLanguage.choose(parent.index)
-                            languages.close()
+                            GameLanguage.closeList()
                         }
                     }
                 }

@@ -103,7 +103,10 @@ Column {
                 onClicked: SettingsView.toggleDownloadArt()
             }
             GameLanguageSetting {
+                id: languageButton
                 width: (parent.width - 2 * parent.spacing) * 0.24
+                keyboardFocus: panel.marks(SettingsControl.GameLanguage)
+                onKeyboardFocusChanged: if (keyboardFocus) panel.reveal(languageButton)
             }
         }
         Text {

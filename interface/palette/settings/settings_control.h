@@ -12,7 +12,7 @@ namespace qorvid::palette {
 namespace SettingsControls {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(SettingsControl)
-enum class Control { None = -1, StartAtLogin, UpdateData, GameArt, ClearLocalData, Placement, HideOnFocusLoss };
+enum class Control { None = -1, StartAtLogin, UpdateData, GameArt, GameLanguage, ClearLocalData, Placement, HideOnFocusLoss };
 Q_ENUM_NS(Control)
 } // namespace SettingsControls
 using SettingsControl = SettingsControls::Control;

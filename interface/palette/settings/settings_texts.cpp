@@ -5,29 +5,43 @@
 #include "palette/search/footer_texts.h"
 #include "state/onboarding_tasks.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace qorvid::palette {
 
 namespace {
-constexpr std::string_view loadingText = "loading...";
+
+QString argument(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+
 } // namespace
 
-std::string programVersionLine() { return "Version: " + std::string(data::build::productVersion); }
+std::string programVersionLine()
+{
+    return QCoreApplication::translate("Qorvid", "Version: %1").arg(argument(data::build::productVersion)).toStdString();
+}
 
 std::string setDataLine(const data::SetData* data)
 {
     const long long set = data ? data->setNumber() : setNumberWithoutData;
-    return "TFT Set " + std::to_string(set) + " • " + (data ? data::patchName(data->version()) : std::string(loadingText));
+    const QString patch = data ? argument(data::patchName(data->version())) : QCoreApplication::translate("Qorvid", "loading...");
+    return QCoreApplication::translate("Qorvid", "TFT Set %1 • %2").arg(set).arg(patch).toStdString();
 }
 
 std::string toggleHint(std::string_view platformName)
 {
-    return "Press " + std::string(state::modifierKeyLabel(platformName)) + "+Shift+I to toggle window";
+    return QCoreApplication::translate("Qorvid", "Press %1+Shift+I to toggle window")
+        .arg(argument(state::modifierKeyLabel(platformName)))
+        .toStdString();
 }
 
 std::string gameArtDetail(bool downloading, int cachedPictures)
 {
-    if (!downloading) return "Off";
-    return "On — " + std::to_string(cachedPictures) + (cachedPictures == 1 ? " picture" : " pictures") + " cached";
+    if (!downloading) return QCoreApplication::translate("Qorvid", "Off").toStdString();
+    return (cachedPictures == 1 ? QCoreApplication::translate("Qorvid", "On — %1 picture cached")
+                                : QCoreApplication::translate("Qorvid", "On — %1 pictures cached"))
+        .arg(cachedPictures)
+        .toStdString();
 }
 
 } // namespace qorvid::palette

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/set_data.h"
+#include "data/translatable.h"
 
 #include <string>
 #include <string_view>
 
-// The texts of the settings view that depend on the data or the platform.
+// The texts of the settings view that depend on the data or the platform, in the interface's language.
 namespace qorvid::palette {
 
 // "Version: {the program's version}".
@@ -21,6 +22,6 @@ std::string toggleHint(std::string_view platformName);
 std::string gameArtDetail(bool downloading, int cachedPictures);
 
 // The notice once the player's local data is erased.
-inline constexpr std::string_view localDataClearedNotice = "Local data cleared";
+inline constexpr std::string_view localDataClearedNotice = QT_TRANSLATE_NOOP("Qorvid", "Local data cleared");
 
 } // namespace qorvid::palette

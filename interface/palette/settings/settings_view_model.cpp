@@ -74,6 +74,7 @@ void SettingsViewModel::activateFocused()
     case SettingsControl::StartAtLogin: s_.startAtLogin.setEnabled(!s_.startAtLogin.enabled()); return;
     case SettingsControl::UpdateData: s_.refresh.start(); return;
     case SettingsControl::GameArt: toggleDownloadArt(); return;
+    case SettingsControl::GameLanguage: emit gameLanguagesRequested(); return;
     case SettingsControl::ClearLocalData: requestClearLocalData(); return;
     case SettingsControl::Placement: nextPlacement(); return;
     case SettingsControl::HideOnFocusLoss: toggleHideOnFocusLoss(); return;

@@ -22,9 +22,9 @@ namespace qorvid::palette {
 // keyboard walks its controls (focusedControl) while the search field keeps the focus.
 class SettingsViewModel final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString programVersion READ programVersion CONSTANT)
+    Q_PROPERTY(QString programVersion READ programVersion NOTIFY changed)
     Q_PROPERTY(QString setDataLine READ setDataLine NOTIFY changed)
-    Q_PROPERTY(QString toggleHint READ toggleHint CONSTANT)
+    Q_PROPERTY(QString toggleHint READ toggleHint NOTIFY changed)
     Q_PROPERTY(QString lastUpdateLabel READ lastUpdateLabel NOTIFY changed)
     Q_PROPERTY(QString gameArtDetail READ gameArtDetail NOTIFY changed)
     Q_PROPERTY(QString placementText READ placementText NOTIFY changed)
@@ -81,6 +81,8 @@ signals:
     void changed();
     void focusedControlChanged();
     void clearLocalDataRequested();
+    // The game language's control was activated: its list of languages opens.
+    void gameLanguagesRequested();
 
 private:
     Services s_;

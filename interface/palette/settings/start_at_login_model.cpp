@@ -12,7 +12,7 @@ void StartAtLoginModel::setEnabled(bool enabled)
     if (const QString failure = startAtLogin_.setEnabled(enabled); !failure.isEmpty()) {
         state::Notification notice;
         notice.kind = state::Notification::Kind::Error;
-        notice.title = "Start at login could not be changed";
+        notice.title = QT_TRANSLATE_NOOP("Qorvid", "Start at login could not be changed");
         notice.description = failure.toStdString();
         notifier_.notify(std::move(notice));
     }

@@ -64,7 +64,7 @@ Item {
             }
 
             Text {
-                text: "Loading TFT data..."
+                text: qsTr("Loading TFT data...")
                 color: Theme.textBright
                 font.pixelSize: 16
                 anchors.horizontalCenter: parent.horizontalCenter

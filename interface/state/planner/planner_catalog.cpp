@@ -1,5 +1,6 @@
 #include "state/planner/planner_catalog.h"
 
+#include "data/english_name.h"
 #include "data/record.h"
 #include "data/team_planner_codes.h"
 #include "data/text_case.h"
@@ -79,6 +80,7 @@ PlannerCatalog::PlannerCatalog(data::SetDataPtr data) : data_(std::move(data))
         const data::Json& record = *view.record;
         if (!data::isShopChampion(record)) continue;
         PlannerChampion champion{std::string(data::recordId(record)), std::string(data::trimmed(view.name)),
+                                 std::string(data::secondNameOf(record)),
                                  static_cast<int>(data::numberField(record, "cost").value_or(0)),
                                  data::teamPlannerCodeOf(record), {}};
         if (const data::Json* keys = data::listField(record, "traits"))

@@ -28,6 +28,7 @@ struct PlannerTrait {
 struct PlannerChampion {
     std::string id;
     std::string name;
+    std::string englishName;              // where it differs from the name (a set in another language)
     int cost = 0;
     std::optional<int> plannerCode;       // the game's 12-bit team-planner code, when the champion has one
     std::vector<std::size_t> traits;      // indexes into PlannerCatalog::traits()
