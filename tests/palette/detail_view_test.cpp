@@ -14,7 +14,6 @@
 #include "tests/state/case_name.h"
 #include "tests/state/fixed_clock.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -71,11 +70,7 @@ struct DetailWindow {
         QTest::qWait(150); // pictures load asynchronously
     }
 
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&view, key, modifiers);
-        QTest::qWait(20);
-    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { palette_test::pressKey(view, key, modifiers); }
 
     QQuickItem* find(const QString& objectName, QQuickItem* from = nullptr)
     {
@@ -128,12 +123,7 @@ struct DetailWindow {
         return bad;
     }
 
-    void keepPicture(const std::string& name)
-    {
-        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
-        QDir().mkpath(dir);
-        view.grabWindow().save(dir + "/detail-view-" + QString::fromStdString(name) + ".png");
-    }
+    void keepPicture(const std::string& name) { palette_test::keepPicture(view, "detail-view-" + name); }
 
 private:
     template <typename Visit>

@@ -17,7 +17,6 @@
 #include "tests/state/fixed_clock.h"
 #include "tests/support/local_http_server.h"
 
-#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QQuickItem>
@@ -78,15 +77,7 @@ struct LanguageWindow {
         return *window;
     }
 
-    std::vector<std::string> texts(const QString& objectName)
-    {
-        std::vector<QQuickItem*> found;
-        collect(view.contentItem(), objectName, found);
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
-        std::vector<std::string> out;
-        for (QQuickItem* item : found) out.push_back(item->property("text").toString().toStdString());
-        return out;
-    }
+    std::vector<std::string> texts(const QString& objectName) { return palette_test::visibleTexts(view, objectName); }
 
     // The first visible item named `objectName`, waiting a moment for a view still being made.
     QQuickItem* item(const QString& objectName)
@@ -98,26 +89,11 @@ struct LanguageWindow {
     // The first visible item named `objectName` now, or none.
     QQuickItem* shown(const QString& objectName)
     {
-        std::vector<QQuickItem*> items;
-        collect(view.contentItem(), objectName, items);
+        const std::vector<QQuickItem*> items = palette_test::visibleItems(view, objectName);
         return items.empty() ? nullptr : items.front();
     }
 
-    void keepPicture(const std::string& name)
-    {
-        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
-        QDir().mkpath(dir);
-        view.grabWindow().save(dir + "/palette-language-" + QString::fromStdString(name) + ".png");
-    }
-
-private:
-    void collect(QQuickItem* item, const QString& objectName, std::vector<QQuickItem*>& found)
-    {
-        if (!item->isVisible()) return;
-        const QRectF box = item->mapRectToScene(item->boundingRect());
-        if (item->objectName() == objectName && box.intersects(QRectF(0, 0, view.width(), view.height()))) found.push_back(item);
-        for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
-    }
+    void keepPicture(const std::string& name) { palette_test::keepPicture(view, "palette-language-" + name); }
 };
 
 bool localeArrived(LanguageWindow& window, const std::string& locale)

@@ -79,17 +79,8 @@ struct PaletteWindow {
         QTest::qWait(20);
     }
 
-    void type(const std::string& text)
-    {
-        for (const char c : text) QTest::keyClick(&view, c);
-        QTest::qWait(20);
-    }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&view, key, modifiers);
-        QTest::qWait(20);
-    }
+    void type(const std::string& text) { palette_test::typeText(view, text); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { palette_test::pressKey(view, key, modifiers); }
 
     void click(QQuickItem* item)
     {
@@ -106,22 +97,10 @@ struct PaletteWindow {
         return titles;
     }
 
-    // The visible items of this object name, top to bottom.
-    std::vector<QQuickItem*> visible(const QString& objectName)
-    {
-        std::vector<QQuickItem*> found;
-        collect(view.contentItem(), objectName, QRectF(0, 0, view.width(), view.height()), found);
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-        });
-        return found;
-    }
-
+    std::vector<QQuickItem*> visible(const QString& objectName) { return palette_test::visibleItems(view, objectName); }
     std::vector<std::string> texts(const QString& objectName, const char* property = "text")
     {
-        std::vector<std::string> out;
-        for (QQuickItem* item : visible(objectName)) out.push_back(item->property(property).toString().toStdString());
-        return out;
+        return palette_test::visibleTexts(view, objectName, property);
     }
 
     // Whether `drawn` puts a pixel into the area of `below`: the window with and without it, compared there.
@@ -135,25 +114,7 @@ struct PaletteWindow {
         return with != without;
     }
 
-    // Keeps a picture of the window under the test output directory.
-    void keepPicture(const std::string& name)
-    {
-        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
-        QDir().mkpath(dir);
-        view.grabWindow().save(dir + "/palette-view-" + QString::fromStdString(name) + ".png");
-    }
-
-private:
-    // Walks the visual tree (list delegates have no QObject parent) through shown items only, keeping
-    // those inside the area their clipping ancestors leave visible.
-    void collect(QQuickItem* item, const QString& objectName, QRectF visibleArea, std::vector<QQuickItem*>& found)
-    {
-        if (!item->isVisible() || item->opacity() <= 0) return;
-        const QRectF box = item->mapRectToScene(item->boundingRect());
-        if (item->clip()) visibleArea = visibleArea.intersected(box);
-        if (item->objectName() == objectName && box.intersects(visibleArea)) found.push_back(item);
-        for (QQuickItem* child : item->childItems()) collect(child, objectName, visibleArea, found);
-    }
+    void keepPicture(const std::string& name) { palette_test::keepPicture(view, "palette-view-" + name); }
 };
 
 struct ViewCase {

@@ -15,7 +15,6 @@
 #include "tests/state/fixed_clock.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -73,17 +72,8 @@ struct PlannerWindow {
         QTest::qWait(20);
     }
 
-    void type(const std::string& text)
-    {
-        for (const char c : text) QTest::keyClick(&view, c);
-        QTest::qWait(20);
-    }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&view, key, modifiers);
-        QTest::qWait(20);
-    }
+    void type(const std::string& text) { palette_test::typeText(view, text); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { palette_test::pressKey(view, key, modifiers); }
 
     void add(const std::string& name)
     {
@@ -91,22 +81,8 @@ struct PlannerWindow {
         press(Qt::Key_Return);
     }
 
-    std::vector<QQuickItem*> visible(const QString& objectName)
-    {
-        std::vector<QQuickItem*> found;
-        collect(view.contentItem(), objectName, found);
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
-        });
-        return found;
-    }
-
-    std::vector<std::string> texts(const QString& objectName)
-    {
-        std::vector<std::string> out;
-        for (QQuickItem* item : visible(objectName)) out.push_back(item->property("text").toString().toStdString());
-        return out;
-    }
+    std::vector<QQuickItem*> visible(const QString& objectName) { return palette_test::visibleItems(view, objectName); }
+    std::vector<std::string> texts(const QString& objectName) { return palette_test::visibleTexts(view, objectName); }
 
     // The planner open with an empty field and an empty board.
     void openEmptyPlanner()
@@ -151,20 +127,7 @@ struct PlannerWindow {
         QTest::qWait(20);
     }
 
-    void keepPicture(const std::string& name)
-    {
-        const QString dir = QStringLiteral(QORVID_TEST_OUTPUT_DIR);
-        QDir().mkpath(dir);
-        view.grabWindow().save(dir + "/planner-" + QString::fromStdString(name) + ".png");
-    }
-
-private:
-    void collect(QQuickItem* item, const QString& objectName, std::vector<QQuickItem*>& found)
-    {
-        if (!item->isVisible() || item->opacity() <= 0) return;
-        if (item->objectName() == objectName) found.push_back(item);
-        for (QQuickItem* child : item->childItems()) collect(child, objectName, found);
-    }
+    void keepPicture(const std::string& name) { palette_test::keepPicture(view, "planner-" + name); }
 };
 
 std::vector<QPointer<QQuickItem>> kept(const std::vector<QQuickItem*>& items)
