@@ -29,11 +29,11 @@ using services::qText;
 
 namespace {
 
-QVariantMap chipMap(const Chip& chip)
+SearchChipValue chipValue(const std::optional<Chip>& chip)
 {
-    return {{QStringLiteral("text"), QString::fromStdString(chip.text)},
-            {QStringLiteral("fill"), QString::fromStdString(chip.fill)},
-            {QStringLiteral("textColor"), QString::fromStdString(chip.textColor)}};
+    if (!chip) return {};
+    return {.shown = true, .text = QString::fromStdString(chip->text), .fill = QColor(QString::fromStdString(chip->fill)),
+            .textColor = QColor(QString::fromStdString(chip->textColor))};
 }
 
 std::optional<state::PastedCode> pastedCode(const state::AppSnapshot& state)
@@ -109,6 +109,7 @@ QString PaletteController::query() const { return QString::fromStdString(s_.stor
 void PaletteController::retranslate()
 {
     results_.retranslate();
+    emit tabsChanged();
     emit viewChanged();
 }
 
@@ -135,25 +136,21 @@ bool PaletteController::walkHistory(const KeyPress& press)
 
 QString PaletteController::scope() const { return QString::fromStdString(s_.store.state()->searchScope); }
 
-QVariantMap PaletteController::badge() const
+SearchBadgeValue PaletteController::badge() const
 {
     const state::AppSnapshot& state = *s_.store.state();
     const std::optional<SearchBadge> badge = searchBadge(state.query, state.searchScope, pastedCode(state));
     if (!badge) return {};
-    QVariantMap map = chipMap(badge->chip);
-    map.insert(QStringLiteral("keycap"), QString::fromStdString(badge->keycap));
-    return map;
+    return {.chip = chipValue(badge->chip), .keycap = QString::fromStdString(badge->keycap)};
 }
 
-QVariantMap PaletteController::filterBar() const
+FilterBarValue PaletteController::filterBar() const
 {
     const state::AppSnapshot& state = *s_.store.state();
     const std::optional<FilterBar> bar = palette::filterBar(state.searchScope, state.activeSubfilter);
     if (!bar) return {};
-    QVariantMap map{{QStringLiteral("clearKeycap"), QString::fromStdString(bar->clearKeycap)}};
-    if (bar->scope) map.insert(QStringLiteral("scope"), chipMap(*bar->scope));
-    if (bar->subfilter) map.insert(QStringLiteral("subfilter"), chipMap(*bar->subfilter));
-    return map;
+    return {.shown = true, .scope = chipValue(bar->scope), .subfilter = chipValue(bar->subfilter),
+            .clearKeycap = QString::fromStdString(bar->clearKeycap)};
 }
 
 QString PaletteController::versionText() const
@@ -182,22 +179,20 @@ bool PaletteController::copyCodeAvailable() const
 
 bool PaletteController::detailOpen() const { return s_.store.state()->selectedItem != nullptr; }
 
-QVariantList PaletteController::tabs() const
+QList<TabValue> PaletteController::tabs() const
 {
-    QVariantList list;
+    QList<TabValue> list;
     for (std::size_t i = 0; i < state::tabs.size(); ++i) {
         const state::Tab& tab = state::tabs[i];
         const TabBarStyle& style = tabBarStyles[i];
-        list.append(QVariantMap{
-            {QStringLiteral("id"), qText(tab.id)},
-            {QStringLiteral("label"), interfaceText(tab.label)},
-            {QStringLiteral("icon"), qText(tab.icon)},
-            {QStringLiteral("scope"), qText(tab.scope)},
-            {QStringLiteral("number"), qText(style.number)},
-            {QStringLiteral("shortcut"), QString::fromStdString(tabShortcut(modifierKey_.toStdString(), style.number))},
-            {QStringLiteral("color"), qText(style.color)},
-            {QStringLiteral("activeText"), qText(style.activeText)},
-        });
+        list.append({.id = qText(tab.id),
+                     .label = interfaceText(tab.label),
+                     .icon = qText(tab.icon),
+                     .scope = qText(tab.scope),
+                     .number = qText(style.number),
+                     .shortcut = QString::fromStdString(tabShortcut(modifierKey_.toStdString(), style.number)),
+                     .color = QColor(qText(style.color)),
+                     .activeText = QColor(qText(style.activeText))});
     }
     return list;
 }

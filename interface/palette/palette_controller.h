@@ -10,6 +10,7 @@
 #include "palette/search/placeholder_animation.h"
 #include "palette/search/pointer_suppression.h"
 #include "palette/search/query_history.h"
+#include "palette/search/search_chrome_values.h"
 #include "palette/settings/settings_view_model.h"
 #include "state/app_store.h"
 #include "state/clock.h"
@@ -18,8 +19,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QList>
 
 #include <memory>
 #include <optional>
@@ -35,14 +35,15 @@ class PaletteController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(QString scope READ scope NOTIFY viewChanged)
-    Q_PROPERTY(QVariantMap badge READ badge NOTIFY viewChanged)
-    Q_PROPERTY(QVariantMap filterBar READ filterBar NOTIFY viewChanged)
+    Q_PROPERTY(qorvid::palette::SearchBadgeValue badge READ badge NOTIFY viewChanged)
+    Q_PROPERTY(qorvid::palette::FilterBarValue filterBar READ filterBar NOTIFY viewChanged)
     Q_PROPERTY(QString versionText READ versionText NOTIFY viewChanged)
     Q_PROPERTY(QString versionHover READ versionHover NOTIFY viewChanged)
     Q_PROPERTY(bool actionsAvailable READ actionsAvailable NOTIFY viewChanged)
     Q_PROPERTY(bool copyCodeAvailable READ copyCodeAvailable NOTIFY viewChanged)
     Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY viewChanged)
+    // Read again only when the interface's language changes: a new list rebuilds the tab bar.
+    Q_PROPERTY(QList<qorvid::palette::TabValue> tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(QString modifierKey READ modifierKey CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(bool placeholderRunning READ placeholderRunning NOTIFY placeholderChanged)
@@ -72,15 +73,15 @@ public:
     QString query() const;
     void setQuery(const QString& query);
     QString scope() const;
-    QVariantMap badge() const;
-    QVariantMap filterBar() const;
+    SearchBadgeValue badge() const;
+    FilterBarValue filterBar() const;
     QString versionText() const;
     QString versionHover() const;
     bool actionsAvailable() const;
     bool copyCodeAvailable() const;
     bool updating() const { return s_.refresh.running(); }
     bool detailOpen() const;
-    QVariantList tabs() const;
+    QList<TabValue> tabs() const;
     QString modifierKey() const { return modifierKey_; }
     QString placeholder() const { return placeholder_.text(); }
     // The placeholder's steps run only while a view shows the placeholder in a visible window: each view
@@ -132,6 +133,7 @@ public:
 signals:
     void queryChanged();
     void viewChanged();
+    void tabsChanged();
     void placeholderChanged();
     void pointerSuppressedChanged();
     void renameChanged();

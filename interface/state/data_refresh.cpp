@@ -8,9 +8,6 @@
 
 namespace qorvid::state {
 
-namespace {
-} // namespace
-
 std::string updatedDataSummary(const data::SetData& setData)
 {
     std::string summary = "Set " + std::to_string(setData.setNumber()) + " · " + std::string(setData.setName());

@@ -206,7 +206,7 @@ TEST_F(PaletteKeysOnTheStore, ATypedNameHighlightsItsRecordAndTabGoesWhereTheBad
     store.setSelectedItem(nullptr);
 
     palette.setQuery("champions");
-    EXPECT_EQ(palette.badge().value("text").toString(), "Champions");
+    EXPECT_EQ(palette.badge().chip.text, "Champions");
     EXPECT_TRUE(press(Qt::Key_Tab));
     EXPECT_EQ(state().searchScope, "champions");
     EXPECT_EQ(state().activeTab, "champions");
@@ -302,7 +302,7 @@ TEST_F(PaletteKeysOnTheStore, EnterOnAPastedTeamCodeSavesAComp)
 {
     const QString code = QStringLiteral("0201e02134002435b35835701d00f000TFTSet16");
     palette.setQuery("  " + code + " ");
-    EXPECT_EQ(palette.badge().value("text").toString(), "Add Comp");
+    EXPECT_EQ(palette.badge().chip.text, "Add Comp");
     EXPECT_TRUE(press(Qt::Key_Return));
     ASSERT_EQ(state().customComps->size(), 1u);
     EXPECT_EQ(*state().customComps->front(), (Json{{"id", "custom-1702580700000"}, {"name", "Comp Dec 14, 7:05 PM"},
@@ -327,7 +327,7 @@ TEST_F(PaletteKeysOnTheStore, APastedTextThatIsNoSavableCodeIsRefusedWithItsReas
     };
     for (const auto& [text, reason] : refused) {
         palette.setQuery(text);
-        EXPECT_TRUE(palette.badge().isEmpty()) << text.toStdString();
+        EXPECT_FALSE(palette.badge().chip.shown) << text.toStdString();
         EXPECT_TRUE(press(Qt::Key_Return)) << text.toStdString();
         EXPECT_EQ(noticeTitles().back(), reason) << text.toStdString();
         EXPECT_EQ(state().query, text.toStdString()) << "kept, to be mended";

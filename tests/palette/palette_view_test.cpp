@@ -236,7 +236,7 @@ TEST(PaletteViewNotices, NameTheScopeAndQueryWhenNothingMatches)
     EXPECT_EQ(window.texts("emptyNotice", "detail"), std::vector<std::string>{"Nothing in items matches; Escape searches every kind"});
     ASSERT_EQ(window.visible("filterBar").size(), 1u);
     ASSERT_EQ(window.visible("scopeChip").size(), 1u);
-    EXPECT_EQ(window.visible("scopeChip").front()->property("chip").toMap().value("text").toString(), "Items");
+    EXPECT_EQ(window.visible("scopeChip").front()->property("chip").value<p::SearchChipValue>().text, "Items");
     EXPECT_TRUE(window.visible("subfilterChip").empty());
     EXPECT_FALSE(window.visible("button Clear filter").empty());
     window.keepPicture("no_items_match");

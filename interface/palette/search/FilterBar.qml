@@ -5,8 +5,8 @@ import Qorvid.Palette
 Item {
     id: bar
     objectName: "filterBar"
-    readonly property var model: PaletteController.filterBar
-    readonly property bool shown: model.clearKeycap !== undefined
+    readonly property filterBarValue model: PaletteController.filterBar
+    readonly property bool shown: model.shown
     implicitHeight: 36
 
     Row {
@@ -23,13 +23,13 @@ Item {
         FilterChip {
             objectName: "scopeChip"
             chip: bar.model.scope
-            visible: chip !== undefined
+            visible: chip.shown
             anchors.verticalCenter: parent.verticalCenter
         }
         FilterChip {
             objectName: "subfilterChip"
             chip: bar.model.subfilter
-            visible: chip !== undefined
+            visible: chip.shown
             anchors.verticalCenter: parent.verticalCenter
         }
     }

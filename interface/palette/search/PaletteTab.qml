@@ -1,10 +1,11 @@
 import QtQuick
+import Qorvid.Palette
 
 // One tab of the TabBar: its icon, label and number; active while the palette's scope is the tab's.
 Item {
     id: tab
     objectName: "tab " + definition.id
-    required property var definition
+    required property tabValue definition
     property bool active: false
     signal chosen()
 

@@ -104,17 +104,17 @@ Item {
     Rectangle {
         id: badge
         objectName: "searchBadge"
-        readonly property var chip: PaletteController.badge
-        visible: chip.text !== undefined
+        readonly property searchBadgeValue value: PaletteController.badge
+        visible: value.chip.shown
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         implicitWidth: badgeContent.implicitWidth + 16
         implicitHeight: 28
         radius: 6
-        color: visible ? chip.fill : "transparent"
+        color: visible ? value.chip.fill : "transparent"
         Accessible.role: Accessible.StaticText
-        Accessible.name: visible ? chip.text + ", " + chip.keycap : ""
+        Accessible.name: visible ? value.chip.text + ", " + value.keycap : ""
 
         Row {
             id: badgeContent
@@ -122,16 +122,16 @@ Item {
             spacing: 8
             Text {
                 objectName: "searchBadgeText"
-                text: badge.visible ? badge.chip.text : ""
+                text: badge.visible ? badge.value.chip.text : ""
                 textFormat: Text.PlainText
-                color: badge.visible ? badge.chip.textColor : "transparent"
+                color: badge.visible ? badge.value.chip.textColor : "transparent"
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 anchors.verticalCenter: parent.verticalCenter
             }
             KeyCap {
                 objectName: "searchBadgeKeyCap"
-                text: badge.visible ? badge.chip.keycap : ""
+                text: badge.visible ? badge.value.keycap : ""
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -14,7 +14,7 @@ Item {
         Repeater {
             model: PaletteController.tabs
             PaletteTab {
-                required property var modelData
+                required property tabValue modelData
                 definition: modelData
                 active: PaletteController.scope === modelData.scope
                 onChosen: PaletteController.chooseTab(modelData.id)
